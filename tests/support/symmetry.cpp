@@ -1,0 +1,75 @@
+#include "tests/support/symmetry.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <gemmi/symmetry.hpp>
+
+namespace powder::test {
+namespace {
+
+SystemCode system_of(int group) {
+    return *(std::upper_bound(std::begin(ALL_SYSTEMS), std::end(ALL_SYSTEMS), group) - 1);
+}
+
+const char* holohedry(SystemCode system) {
+    switch (system) {
+        case MONOCLINIC: return "P 1 2/m 1";
+        case ORTHORHOMBIC: return "P m m m";
+        case TETRAGONAL: return "P 4/m m m";
+        case HEXAGONAL: return "P 6/m m m";
+        default: return "P m -3 m";
+    }
+}
+
+bool in_domain(SystemCode system, Hkl hkl) {
+    switch (system) {
+        case MONOCLINIC: return true;
+        case ORTHORHOMBIC: return hkl.h >= 0;
+        case CUBIC: return 0 <= hkl.h && hkl.h <= hkl.k && hkl.k <= hkl.l;
+        default: return hkl.h >= hkl.k;
+    }
+}
+
+GroupSetting setting_of(const gemmi::SpaceGroup& group) {
+    const SystemCode system = system_of(group.number);
+    const gemmi::GroupOps own = group.operations();
+    const gemmi::GroupOps lattice = gemmi::get_spacegroup_by_name(holohedry(system)).operations();
+    return {group.xhm(), group.number, system, [own, lattice](Hkl hkl) {
+                return std::ranges::any_of(lattice.sym_ops, [&](const gemmi::Op& op) {
+                    return !own.is_systematically_absent(op.apply_to_hkl({hkl.h, hkl.k, hkl.l}));
+                });
+            }};
+}
+
+}  // namespace
+
+GroupSetting find_group(const std::string& symbol) {
+    return setting_of(gemmi::get_spacegroup_by_name(symbol));
+}
+
+std::vector<GroupSetting> settings_in_class(int group, ExtinctionClass extinction_class) {
+    const std::vector<Hkl> domain = index_domain(system_of(group), 8);
+    std::vector<GroupSetting> settings;
+    for (const gemmi::SpaceGroup& entry : gemmi::spacegroup_tables::main) {
+        if (entry.number != group || entry.ext == 'R') continue;
+        if (system_of(group) == MONOCLINIC && !std::strchr(entry.qualifier, 'b')) continue;
+        const GroupSetting setting = setting_of(entry);
+        const bool agrees = std::ranges::all_of(domain, [&](Hkl hkl) {
+            return setting.has_powder_line(hkl) == is_reflection_allowed(hkl, extinction_class);
+        });
+        if (agrees) settings.push_back(setting);
+    }
+    return settings;
+}
+
+std::vector<Hkl> index_domain(SystemCode system, int limit) {
+    std::vector<Hkl> domain;
+    for (int h = -limit; h <= limit; ++h)
+        for (int k = 0; k <= limit; ++k)
+            for (int l = 0; l <= limit; ++l)
+                if (const Hkl hkl{h, k, l}; hkl != Hkl{} && in_domain(system, hkl))
+                    domain.push_back(hkl);
+    return domain;
+}
+
+}  // namespace powder::test

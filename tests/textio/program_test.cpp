@@ -1,0 +1,123 @@
+#include "textio/program.hpp"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "tests/support/memory_run.hpp"
+#include "textio/disk_files.hpp"
+
+namespace powder::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::StartsWith;
+
+/// Routine 1 writes a report line and two screen lines; routine 2 then skips a record too.
+Ending run_demo(ProgramIo& io) {
+    IntegerField code{"the code"};
+    io.input.read_free_values(code);
+    const auto write = [&] {
+        io.report.write_free_line("new");
+        io.screen.write_free_line("progress", 1);
+        io.screen.write_free_line();
+    };
+    return run_system_routine(io, code, {{1, write}, {2, [&] {
+                                                          write();
+                                                          io.input.skip_line();
+                                                      }}});
+}
+
+constexpr Program DEMO{"demo", "c:demo.txt", "c:demo.rez", false, run_demo};
+
+class ProgramOnDisk : public testing::Test {
+protected:
+    ProgramOnDisk() {
+        fs::create_directories(directory);
+        std::ofstream(report) << "an old and longer report";
+    }
+    ~ProgramOnDisk() override { fs::remove_all(directory); }
+
+    RunResult run() const {
+        std::ostringstream screen;
+        std::ostringstream errors;
+        RunResult result;
+        {
+            DiskFiles files(directory);
+            result.status = run_program(DEMO, files, screen, errors);
+        }
+        if (fs::is_regular_file(report)) {
+            std::ifstream file(report, std::ios::binary);
+            std::getline(file, result.report, '\0');
+        }
+        result.screen = screen.str();
+        result.errors = errors.str();
+        return result;
+    }
+
+    const fs::path directory = testing::TempDir() + "program_test_" + std::to_string(getpid());
+    const fs::path input = directory / "c:demo.txt";
+    const fs::path report = directory / "c:demo.rez";
+};
+
+TEST_F(ProgramOnDisk, ReadsAReadOnlyInputReplacesTheReportAndStops) {
+    std::ofstream(input) << "1";
+    fs::permissions(input, fs::perms::owner_read);
+    const RunResult result = run();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.report, " new\r\n");
+    EXPECT_EQ(result.screen, "progress          1\n\nStop - Program terminated.\n");
+    EXPECT_EQ(result.errors, "");
+}
+
+TEST_F(ProgramOnDisk, CreatesAMissingInputAndKeepsTheOldReport) {
+    const RunResult result = run();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errors,
+              "demo: c:demo.txt, record 1: expected the code, found the end of the file\n");
+    EXPECT_EQ(fs::file_size(input), 0);
+    EXPECT_EQ(result.report, "an old and longer report");
+}
+
+TEST_F(ProgramOnDisk, KeepsTheLinesWrittenBeforeAnError) {
+    std::ofstream(input) << "2";
+    const RunResult result = run();
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.report, " new\r\n");
+}
+
+TEST_F(ProgramOnDisk, OnlyWarnsOfAnUnknownCode) {
+    std::ofstream(input) << "65537";
+    const RunResult result = run();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.report, "an old and longer report");
+    EXPECT_EQ(result.screen, "");
+    EXPECT_EQ(result.errors,
+              "demo: c:demo.txt, record 1: the code is 65537; this program handles 1, 2, so "
+              "nothing was computed\n");
+}
+
+TEST_F(ProgramOnDisk, NeverStopsNormallyWhenAFileFails) {
+    const auto expect_failure = [&](const char* message) {
+        const RunResult result = run();
+        EXPECT_EQ(result.status, 1);
+        EXPECT_THAT(result.errors, StartsWith(message));
+        EXPECT_THAT(result.screen, testing::Not(testing::HasSubstr("Stop")));
+    };
+    fs::create_directory(input);
+    expect_failure("demo: c:demo.txt: cannot be read: ");
+
+    fs::remove(input);
+    std::ofstream(input) << "1";
+    fs::remove(report);
+    fs::create_directory(report);
+    expect_failure("demo: c:demo.rez: cannot be written: ");
+
+    fs::remove(report);
+    fs::create_symlink("/dev/full", report);  // a short report fails only at the final flush
+    expect_failure("demo: c:demo.rez: cannot be written: No space left on device");
+}
+
+}  // namespace
+}  // namespace powder::test

@@ -1,6 +1,7 @@
 #include "crystal/reciprocal_cell.hpp"
 
 #include <cmath>
+#include <sstream>
 
 namespace powder {
 namespace {
@@ -32,17 +33,32 @@ ReciprocalCell monoclinic_terms(const Cell& cell) {
 }  // namespace
 
 std::vector<CellParameter> cell_parameters(SystemCode system) {
-    const CellParameter a{"a", &Cell::a};
-    const CellParameter b{"b", &Cell::b};
-    const CellParameter c{"c", &Cell::c};
+    const auto edge = [](const char* name, Real Cell::*value) {
+        return CellParameter{name, value, [](double x) { return x > 0; },
+                             "it must be greater than 0"};
+    };
+    const CellParameter a = edge("a", &Cell::a);
+    const CellParameter b = edge("b", &Cell::b);
+    const CellParameter c = edge("c", &Cell::c);
+    const CellParameter beta{"beta", &Cell::beta, [](double x) { return x > 0 && x < 180; },
+                             "it must lie between 0 and 180 degrees"};
     switch (system) {
-        case MONOCLINIC: return {a, b, c, {"beta", &Cell::beta}};
+        case MONOCLINIC: return {a, b, c, beta};
         case ORTHORHOMBIC: return {a, b, c};
         case TETRAGONAL:
         case HEXAGONAL: return {a, c};
         case CUBIC: return {a};
     }
     return {};
+}
+
+std::string cell_text(SystemCode system, const Cell& cell) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    for (const CellParameter& parameter : cell_parameters(system))
+        text << (text.view().empty() ? "" : ", ") << parameter.name << " = "
+             << cell.*parameter.value;
+    return text.str();
 }
 
 TermFactors term_factors(SystemCode system, Hkl hkl) {
@@ -74,9 +90,7 @@ ReciprocalCell reciprocal_terms(SystemCode system, const Cell& cell) {
 Cell cell_edges(SystemCode system, const ReciprocalCell& terms) {
     const auto [A, B, C, D] = terms;
     switch (system) {
-        case MONOCLINIC:
-            return {2 / std::sqrt(4 * A - D * D / C), inverse_root(B),
-                    2 / std::sqrt(4 * C - D * D / A)};
+        case MONOCLINIC: return monoclinic_edges(A, B, C, D);
         case ORTHORHOMBIC: return {inverse_root(A), inverse_root(B), inverse_root(C)};
         case TETRAGONAL: return {inverse_root(A), inverse_root(A), inverse_root(C)};
         case HEXAGONAL: {
@@ -86,6 +100,10 @@ Cell cell_edges(SystemCode system, const ReciprocalCell& terms) {
         case CUBIC: return {inverse_root(A), inverse_root(A), inverse_root(A)};
     }
     return {};
+}
+
+Cell monoclinic_edges(double A, double B, double C, double D) {
+    return {2 / std::sqrt(4 * A - D * D / C), inverse_root(B), 2 / std::sqrt(4 * C - D * D / A)};
 }
 
 bool describes_cell(SystemCode system, const ReciprocalCell& terms) {

@@ -1,6 +1,7 @@
 // The cell in direct space and as the quadratic form Q(hkl) = 1/d^2.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "crystal/hkl.hpp"
@@ -20,10 +21,15 @@ struct Cell {
 struct CellParameter {
     const char* name;
     Real Cell::*value;
+    bool (*admits)(double value);
+    const char* rule;  ///< the same in words
 };
 
 /// Those that the system leaves free, in the order of the input files.
 std::vector<CellParameter> cell_parameters(SystemCode system);
+
+/// For messages: "a = 4.75, c = 12.99".
+std::string cell_text(SystemCode system, const Cell& cell);
 
 /// The terms of Q in 1/Angstrom^2; those that a system does not have are 0.
 ///
@@ -55,6 +61,9 @@ ReciprocalCell reciprocal_terms(SystemCode system, const Cell& cell);
 
 /// All three edges, the equal ones too. Beta is left 0: each report has its own formula for it.
 Cell cell_edges(SystemCode system, const ReciprocalCell& terms);
+
+/// For terms that are sums, and so not stored.
+Cell monoclinic_edges(double A, double B, double C, double D);
 
 /// Whether the terms are finite and Q is positive for every reflection but 0 0 0.
 bool describes_cell(SystemCode system, const ReciprocalCell& terms);

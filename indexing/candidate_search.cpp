@@ -1,0 +1,161 @@
+#include "indexing/candidate_search.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "crystal/index_solvers.hpp"
+
+namespace powder::indexing {
+namespace {
+
+/// The half width of the window around the target, given a reflection's share of the window terms.
+double window_of(SearchTarget target, double share) {
+    const bool is_measured =
+        target.mode == SearchMode::CLASS_SCORING || target.mode == SearchMode::INDEXED_LISTING;
+    return is_measured ? std::abs(share) + target.tolerance : double{target.tolerance};
+}
+
+/// Runs over k and l, and takes h from the two roots of the quadratic. Equality is outside.
+std::vector<Match> monoclinic_matches(const WindowedCell& cell, SearchTarget target) {
+    const auto [dA, dB, dC, dD] = cell.windows;
+    const Real least_c = least_monoclinic_c(cell.terms);
+    std::vector<Match> matches;
+    int row = 0;
+    for (int k = 0;; ++k) {
+        const Real remainder = target.q - square(k) * cell.terms.B;
+        const Real k_share = square(k) * dB;
+        const double upper_edge = std::abs(k_share) + remainder + target.tolerance;
+        if (upper_edge < 0) return matches;
+
+        const auto l_max = truncated(std::sqrt(upper_edge / least_c));
+        for (int l = 0; l <= l_max; ++l, ++row) {
+            for (const int h : solve_monoclinic_h(cell.terms, l, upper_edge)) {
+                const Real residual = monoclinic_residual(cell.terms, remainder, h, l);
+                const double share = square(h) * dA + h * (l * dD) + square(l) * dC + k_share;
+                if (std::abs(residual) < Real(window_of(target, share)))
+                    matches.push_back({{{h, k, l}, target.q - residual, residual}, row});
+            }
+        }
+    }
+}
+
+/// Runs over h and l, and takes the nearest k.
+std::vector<Match> orthorhombic_matches(const WindowedCell& cell, SearchTarget target) {
+    const auto [A, B, C, D] = cell.terms;
+    const auto [dA, dB, dC, dD] = cell.windows;
+    std::vector<Match> matches;
+    for (int h = 0;; ++h) {
+        const Real remainder = target.q - square(h) * A;
+        const Real h_share = square(h) * dA;
+        if (std::abs(h_share) + remainder + target.tolerance < 0) return matches;
+
+        for (int l = 0;; ++l) {
+            const Real upper_edge = remainder - square(l) * C + target.tolerance;
+            const Real l_share = square(l) * dC;
+            if (std::abs(h_share + l_share) + upper_edge < 0) break;
+
+            const int k = rounded(std::sqrt(std::abs(upper_edge) / B));
+            const Real residual = remainder - square(k) * B - square(l) * C;
+            if (std::abs(residual) <= Real(window_of(target, h_share + l_share + square(k) * dB)))
+                matches.push_back({{{h, k, l}, target.q - residual, residual}, h});
+        }
+    }
+}
+
+/// Runs over l, and takes the nearest index sum. 5 0 l and 4 3 l share an index sum and so a
+/// powder line: the line is absent only if both are.
+std::vector<Match> uniaxial_matches(SystemCode system, const WindowedCell& cell,
+                                    SearchTarget target) {
+    const auto [A, B, C, D] = cell.terms;
+    const auto [dA, dB, dC, dD] = cell.windows;
+    std::vector<Match> matches;
+    for (int l = 0;; ++l) {
+        const Real remainder = target.q - square(l) * C;
+        if (std::abs(square(l) * dC) + remainder + target.tolerance < 0) return matches;
+
+        const int sum = rounded(remainder / A);
+        const Real residual = remainder - sum * A;
+        const Real share = square(l) * dC + sum * dA;
+        if (std::abs(residual) > window_of(target, share)) continue;
+        for (const Hkl pair : decompose_index_sum(system, sum))
+            matches.push_back({{{pair.h, pair.k, l}, target.q - residual, residual}, l});
+    }
+}
+
+/// Takes the nearest index sum.
+std::vector<Match> cubic_matches(const WindowedCell& cell, SearchTarget target) {
+    const int sum = rounded(target.q / cell.terms.A);
+    const Real residual = target.q - sum * cell.terms.A;
+    if (std::abs(residual) > window_of(target, sum * cell.windows.A)) return {};
+
+    const bool takes_all =
+        target.mode == SearchMode::INDEXED_LISTING || target.mode == SearchMode::LINE_COUNTING;
+    std::vector<Match> matches;
+    for (const Hkl hkl : decompose_index_sum(CUBIC, sum)) {
+        const int row = takes_all ? static_cast<int>(matches.size()) : 0;
+        matches.push_back({{hkl, sum * cell.terms.A, residual}, row});
+    }
+    return matches;
+}
+
+/// The loop over an index ends only if Q outgrows the window, so it runs as far as it would for a
+/// term that is smaller by its window term.
+ReciprocalCell loop_terms(SystemCode system, const WindowedCell& cell) {
+    ReciprocalCell terms = cell.terms;
+    if (system == ORTHORHOMBIC) terms.A += -std::abs(cell.windows.A);
+    if (system == MONOCLINIC) terms.B += -std::abs(cell.windows.B);
+    if (system != MONOCLINIC) terms.C += -std::abs(cell.windows.C);
+    return terms;
+}
+
+/// How many values each index takes up to `q`, in increasing order: an index is at most edge / d.
+std::array<double, 3> index_ranges(SystemCode system, const WindowedCell& cell, double q) {
+    const Cell edges = cell_edges(system, loop_terms(system, cell));
+    const double per_d = std::sqrt(std::max(q, 0.0));
+    std::array<double, 3> ranges{1 + edges.a * per_d, 1 + edges.b * per_d, 1 + edges.c * per_d};
+    std::ranges::sort(ranges);
+    return ranges;
+}
+
+}  // namespace
+
+bool is_searchable(SystemCode system, const WindowedCell& cell, double q) {
+    const auto [dA, dB, dC, dD] = cell.windows;
+    if (!std::isfinite(dA + dB + dC + dD) || !describes_cell(system, loop_terms(system, cell)))
+        return false;
+    const auto [least, middle, most] = index_ranges(system, cell, q);
+    return most <= MAX_MILLER_INDEX && most * middle <= MAX_SEARCH_STEPS &&
+           most * middle * least <= MAX_SEARCH_REFLECTIONS;
+}
+
+double search_steps(SystemCode system, const WindowedCell& cell, double q) {
+    const auto [least, middle, most] = index_ranges(system, cell, q);
+    return most * middle;
+}
+
+std::vector<Match> find_matches(SystemCode system, const WindowedCell& cell, SearchTarget target) {
+    if (!is_searchable(system, cell, target.q + target.tolerance)) return {};
+    switch (system) {
+        case MONOCLINIC: return monoclinic_matches(cell, target);
+        case ORTHORHOMBIC: return orthorhombic_matches(cell, target);
+        case TETRAGONAL:
+        case HEXAGONAL: return uniaxial_matches(system, cell, target);
+        case CUBIC: return cubic_matches(cell, target);
+    }
+    return {};
+}
+
+std::vector<HklCandidate> allowed_candidates(const std::vector<Match>& matches,
+                                             ExtinctionClass extinction_class) {
+    std::vector<HklCandidate> candidates;
+    int taken_row = -1;
+    for (const auto& [candidate, row] : matches) {
+        if (row == taken_row || !is_reflection_allowed(candidate.hkl, extinction_class)) continue;
+        candidates.push_back(candidate);
+        taken_row = row;
+    }
+    return candidates;
+}
+
+}  // namespace powder::indexing

@@ -1,0 +1,5 @@
+#include "indexing/programs.hpp"
+
+int main() {
+    return powder::run_program(powder::indexing::KEMU);
+}

@@ -1,0 +1,72 @@
+#include "indexing/limits.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "textio/number_text.hpp"
+#include "textio/run_error.hpp"
+
+namespace powder::indexing {
+namespace {
+
+constexpr double MAX_GRID_STEPS = 3e8;
+
+bool is_searchable_in_every_setting(const StartCell& start, const IndexingRules& rules, double q) {
+    WindowedCell cell;
+    for (int setting = 0; setting < rules.axis_settings; ++setting) {
+        cell = rules.assign_axis_setting(start, setting, cell).start;
+        if (!is_searchable(rules.system, cell, q)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+double highest_q(const Pattern& pattern, const IndexingRules& rules) {
+    double q = 0;
+    for (const Reflection& line : pattern.lines) q = std::max(q, line.q_value + line.q_window);
+    for (const QGrid& grid : {rules.count_grid(pattern), rules.pattern_grid(pattern)})
+        q = std::max(q, grid.limit + grid.tolerance);
+    return q;
+}
+
+void check_start_cell(const Pattern& pattern, const IndexingRules& rules) {
+    const Cell& cell = pattern.header.start.cell;
+    const double q = highest_q(pattern, rules);
+    const WindowedCell exact{reciprocal_terms(rules.system, cell), {}};
+    if (!is_searchable(rules.system, exact, q)) {
+        const Real least_d = std::ranges::min(pattern.lines, {}, &Reflection::d_spacing).d_spacing;
+        throw RunError("the start cell " + cell_text(rules.system, cell) +
+                           " is out of all proportion to lines down to d = " + short_text(least_d) +
+                           "; the Miller indices must stay within the limits of the search",
+                       {.record = pattern.header.record});
+    }
+    check_grid(rules.count_grid(pattern), rules.system, exact);
+    check_grid(rules.pattern_grid(pattern), rules.system, exact);
+}
+
+void check_uncertainties(const Pattern& pattern, const IndexingRules& rules) {
+    const double q = highest_q(pattern, rules);
+    // They are added one by one, so that the message can name the one at fault.
+    StartCell start{pattern.header.start.cell, {}};
+    for (const CellParameter& parameter : cell_parameters(rules.system)) {
+        const Real uncertainty = pattern.header.start.uncertainty.*parameter.value;
+        start.uncertainty.*parameter.value = uncertainty;
+        if (is_searchable_in_every_setting(start, rules, q)) continue;
+        throw RunError(std::string("d") + parameter.name + " is " + short_text(uncertainty) +
+                           "; with the start cell " + cell_text(rules.system, start.cell) +
+                           " it must be smaller for the search for indices to end",
+                       {.record = pattern.header.record});
+    }
+}
+
+void check_grid(const QGrid& grid, SystemCode system, const WindowedCell& cell) {
+    if (grid.advances() && grid.size() * search_steps(system, cell, grid.limit) <= MAX_GRID_STEPS)
+        return;
+    throw RunError("the Q grid up to " + short_text(grid.limit) +
+                   " (the last line) has a step of " + short_text(2 * grid.tolerance) +
+                   ", too fine ever to get there; the error or " +
+                   "QTolerance must be larger, or the last line or the cell is wrong");
+}
+
+}  // namespace powder::indexing

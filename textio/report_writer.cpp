@@ -23,6 +23,10 @@ void FreeLine::add(double value) {
     add_number(free_real_text(static_cast<float>(value)), FREE_REAL_WIDTH);
 }
 
+void FreeLine::add(const std::vector<double>& values) {
+    for (const double value : values) add(value);
+}
+
 void FreeLine::add_number(const std::string& text, int width) {
     const std::string field = right_justified(text, follows_number_ ? width + 1 : width);
     if (std::ssize(lines_.back()) + std::ssize(field) > FREE_LINE_WIDTH) lines_.emplace_back();

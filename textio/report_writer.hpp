@@ -31,6 +31,7 @@ private:
     void add(std::string_view label);
     void add(int value);
     void add(double value);
+    void add(const std::vector<double>& values);
     void add_number(const std::string& text, int width);
 
     std::vector<std::string> lines_{" "};

@@ -1,0 +1,5 @@
+#include "search/programs.hpp"
+
+int main() {
+    return powder::run_program(powder::search::VELKURAN);
+}

@@ -146,15 +146,12 @@ std::vector<Match> find_matches(SystemCode system, const WindowedCell& cell, Sea
     return {};
 }
 
-std::vector<HklCandidate> allowed_candidates(const std::vector<Match>& matches,
-                                             ExtinctionClass extinction_class) {
+std::vector<HklCandidate> search_hkl_candidates(SystemCode system, const WindowedCell& cell,
+                                                SearchTarget target,
+                                                ExtinctionClass extinction_class) {
     std::vector<HklCandidate> candidates;
-    int taken_row = -1;
-    for (const auto& [candidate, row] : matches) {
-        if (row == taken_row || !is_reflection_allowed(candidate.hkl, extinction_class)) continue;
-        candidates.push_back(candidate);
-        taken_row = row;
-    }
+    for_each_allowed(find_matches(system, cell, target), extinction_class,
+                     [&](const HklCandidate& candidate) { candidates.push_back(candidate); });
     return candidates;
 }
 

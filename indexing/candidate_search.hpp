@@ -1,6 +1,7 @@
 // The reflections whose calculated Q lies near a target.
 #pragma once
 
+#include <concepts>
 #include <vector>
 
 #include "crystal/extinction.hpp"
@@ -56,13 +57,19 @@ constexpr double MAX_SEARCH_REFLECTIONS = 2e6;
 /// The geometry of a search. A cell that is not searchable has no matches.
 std::vector<Match> find_matches(SystemCode system, const WindowedCell& cell, SearchTarget target);
 
-std::vector<HklCandidate> allowed_candidates(const std::vector<Match>& matches,
-                                             ExtinctionClass extinction_class);
-
-inline std::vector<HklCandidate> search_hkl_candidates(SystemCode system, const WindowedCell& cell,
-                                                       SearchTarget target,
-                                                       ExtinctionClass extinction_class) {
-    return allowed_candidates(find_matches(system, cell, target), extinction_class);
+/// Hands over the candidates that a class makes of the matches.
+void for_each_allowed(const std::vector<Match>& matches, ExtinctionClass extinction_class,
+                      std::invocable<HklCandidate> auto take) {
+    int taken_row = -1;
+    for (const auto& [candidate, row] : matches) {
+        if (row == taken_row || !is_reflection_allowed(candidate.hkl, extinction_class)) continue;
+        take(candidate);
+        taken_row = row;
+    }
 }
+
+std::vector<HklCandidate> search_hkl_candidates(SystemCode system, const WindowedCell& cell,
+                                                SearchTarget target,
+                                                ExtinctionClass extinction_class);
 
 }  // namespace powder::indexing

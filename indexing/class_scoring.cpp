@@ -17,7 +17,7 @@ ClassLineCounts count_class_lines(const Pattern& pattern, const IndexingRules& r
         const std::vector<Match> matches =
             find_matches(rules.system, cell, {q, grid.tolerance, SearchMode::LINE_COUNTING});
         for (std::size_t i = 0; i < classes.size(); ++i)
-            counts[i] += static_cast<double>(allowed_candidates(matches, classes[i]).size());
+            for_each_allowed(matches, classes[i], [&](const HklCandidate&) { counts[i] += 1; });
     }
     return counts;
 }

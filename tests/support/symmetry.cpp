@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <gemmi/symmetry.hpp>
+#include <gemmi/unitcell.hpp>
 
 namespace powder::test {
 namespace {
@@ -41,6 +42,17 @@ GroupSetting setting_of(const gemmi::SpaceGroup& group) {
             }};
 }
 
+gemmi::UnitCell unit_cell(SystemCode system, const Cell& cell) {
+    const auto [a, b, c, beta] = cell;
+    switch (system) {
+        case MONOCLINIC: return {a, b, c, 90, beta, 90};
+        case ORTHORHOMBIC: return {a, b, c, 90, 90, 90};
+        case TETRAGONAL: return {a, a, c, 90, 90, 90};
+        case HEXAGONAL: return {a, a, c, 90, 90, 120};
+        default: return {a, a, a, 90, 90, 90};
+    }
+}
+
 }  // namespace
 
 GroupSetting find_group(const std::string& symbol) {
@@ -70,6 +82,22 @@ std::vector<Hkl> index_domain(SystemCode system, int limit) {
                 if (const Hkl hkl{h, k, l}; hkl != Hkl{} && in_domain(system, hkl))
                     domain.push_back(hkl);
     return domain;
+}
+
+std::vector<double> powder_spacings(const Crystal& crystal, double least_d) {
+    const GroupSetting group = find_group(crystal.symbol);
+    const gemmi::UnitCell cell = unit_cell(group.system, crystal.cell);
+    const int limit = static_cast<int>(std::max({cell.a, cell.b, cell.c}) / least_d);
+    std::vector<double> spacings;
+    for (const Hkl hkl : index_domain(group.system, limit)) {
+        const double d = cell.calculate_d({hkl.h, hkl.k, hkl.l});
+        if (d >= least_d && group.has_powder_line(hkl)) spacings.push_back(d);
+    }
+    std::ranges::sort(spacings, std::greater());
+    const auto repeats =
+        std::ranges::unique(spacings, [](double x, double y) { return x - y < 1e-9; });
+    spacings.erase(repeats.begin(), repeats.end());
+    return spacings;
 }
 
 }  // namespace powder::test

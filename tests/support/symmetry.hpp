@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crystal/extinction.hpp"
+#include "crystal/reciprocal_cell.hpp"
 
 namespace powder::test {
 
@@ -29,5 +30,13 @@ std::vector<GroupSetting> settings_in_class(int group, ExtinctionClass extinctio
 
 /// The system's index domain up to `limit`, without 0 0 0.
 std::vector<Hkl> index_domain(SystemCode system, int limit);
+
+struct Crystal {
+    std::string symbol;  ///< Hermann-Mauguin
+    Cell cell;           ///< what the system does not leave free is ignored
+};
+
+/// The distinct spacings of the crystal's powder lines down to `least_d`, the largest first.
+std::vector<double> powder_spacings(const Crystal& crystal, double least_d);
 
 }  // namespace powder::test

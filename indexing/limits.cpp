@@ -1,6 +1,7 @@
 #include "indexing/limits.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "textio/number_text.hpp"
@@ -11,11 +12,17 @@ namespace {
 
 constexpr double MAX_GRID_STEPS = 3e8;
 
+/// No loop depends on dA in the systems with an index sum, but the reported errors do, and must
+/// stay finite.
+constexpr double MAX_WINDOW_TO_TERM = 1e6;
+
 bool is_searchable_in_every_setting(const StartCell& start, const IndexingRules& rules, double q) {
     WindowedCell cell;
     for (int setting = 0; setting < rules.axis_settings; ++setting) {
         cell = rules.assign_axis_setting(start, setting, cell).start;
-        if (!is_searchable(rules.system, cell, q)) return false;
+        if (!is_searchable(rules.system, cell, q) ||
+            std::abs(cell.windows.A) > MAX_WINDOW_TO_TERM * cell.terms.A)
+            return false;
     }
     return true;
 }
@@ -55,7 +62,7 @@ void check_uncertainties(const Pattern& pattern, const IndexingRules& rules) {
         if (is_searchable_in_every_setting(start, rules, q)) continue;
         throw RunError(std::string("d") + parameter.name + " is " + short_text(uncertainty) +
                            "; with the start cell " + cell_text(rules.system, start.cell) +
-                           " it must be smaller for the search for indices to end",
+                           " that is too uncertain to search for indices",
                        {.record = pattern.header.record});
     }
 }

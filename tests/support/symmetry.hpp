@@ -2,11 +2,21 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "crystal/extinction.hpp"
 #include "crystal/reciprocal_cell.hpp"
+
+namespace powder {
+
+/// For the messages of failed tests.
+inline void PrintTo(Hkl hkl, std::ostream* out) {
+    *out << hkl.h << ' ' << hkl.k << ' ' << hkl.l;
+}
+
+}  // namespace powder
 
 namespace powder::test {
 

@@ -1,0 +1,130 @@
+// Computed profiles give their class and their cell back.
+#include "search/class_scan.hpp"
+
+#include "search/programs.hpp"
+#include "search/systems/routines.hpp"
+#include "tests/support/computed_input.hpp"
+#include "tests/support/report_reading.hpp"
+
+namespace powder::test {
+namespace {
+
+using namespace search;
+
+TEST(RefinementStages, GrowByThreeZonesAndEndWithAll) {
+    using Stages = std::vector<RefinementStage>;
+    EXPECT_EQ(refinement_stages(3, 9), (Stages{{3, 9}, {3, 9}}));
+    EXPECT_EQ(refinement_stages(4, 9), (Stages{{3, 3}, {4, 9}}));
+    EXPECT_EQ(refinement_stages(6, 9), (Stages{{3, 3}, {6, 9}, {6, 9}}));
+    EXPECT_EQ(refinement_stages(8, 1), (Stages{{3, 3}, {6, 3}, {8, 1}}));
+}
+
+TEST(ProfileCriterion, WeighsByChanceReflectionsOrByNoise) {
+    ZonedProfile profile{{}, {{2, 5, 10, 150}}, 100, {}};
+    const Zone zone{.start_two_theta = 0,
+                    .end_two_theta = 0,
+                    .q_centre = 0.25,
+                    .q_width = 0.01,
+                    .ka2_shift = 0,
+                    .zone_counts = {}};
+    const auto weight = [&](const ProfileRules& rules) {
+        return rules.weigh_misfit(1, 300, zone, profile);
+    };
+    EXPECT_NEAR(weight(ORTHORHOMBIC_RULES), 0.01 * 0.5 * 1.57 * 100, 1e-5);
+    EXPECT_NEAR(weight(MONOCLINIC_RULES), 0.01 * 0.5 * 3.14 * 50, 1e-5);
+    EXPECT_NEAR(weight(TETRAGONAL_RULES), 1.0 / 3 / 20, 1e-7);
+    EXPECT_NEAR(weight(HEXAGONAL_RULES), 1.0 / 3 / 20, 1e-7);
+}
+
+TEST(ClassScan, SotimbakFindsClassAndCell) {
+    const std::tuple<Crystal, double, double> cases[] = {
+        {{"P 42/m n m", {4.7382, 4.7382, 3.1871}}, 24, 76},
+        {{"P 63 m c", {3.2498, 3.2498, 5.2066}}, 29, 84},
+    };
+    for (const auto& [crystal, first, last] : cases) {
+        const RunResult run = run_in_memory(SOTIMBAK, scan_of(crystal, first, last).input());
+        expect_crystal(run.report, crystal, 1e-4);
+    }
+}
+
+// Both crystals are in the setting of their class, which is the order that the report must give.
+TEST(ClassScan, VelkuranFindsClassAndCellWhateverTheOrderOfTheEdges) {
+    const Crystal monoclinic{"C 1 2/c 1", {4.684, 3.423, 5.129, 99.54}};
+    const Crystal orthorhombic{"P n a m", {9.956, 4.608, 3.022}};
+    const std::pair<Crystal, Cell> cases[] = {
+        {monoclinic, monoclinic.cell},         {monoclinic, {5.129, 3.423, 4.684, 99.54}},
+        {orthorhombic, orthorhombic.cell},     {orthorhombic, {4.608, 9.956, 3.022}},
+        {orthorhombic, {3.022, 9.956, 4.608}},
+    };
+    for (const auto& [crystal, start] : cases) {
+        Scan scan = start.beta > 0 ? scan_of(crystal, 30, 77) : scan_of(crystal, 15, 56);
+        scan.start = scaled(start, 1.0005);
+        const std::string report = run_in_memory(VELKURAN, scan.input()).report;
+        expect_crystal(report, crystal, 1e-4);
+        EXPECT_NEAR(value_after(report, "a="), crystal.cell.a, 0.001);
+        EXPECT_NEAR(value_after(report, "c="), crystal.cell.c, 0.001);
+    }
+}
+
+TEST(ClassScan, LeavesARightAngleAlone) {
+    const Crystal crystal{"C 1 2/c 1", {4.684, 3.423, 5.129, 90}};
+    const RunResult run = run_in_memory(VELKURAN, scan_of(crystal, 30, 78).input());
+    expect_crystal(run.report, crystal, 1e-4);
+    EXPECT_THAT(run.report, testing::HasSubstr("dbeta=   0.000000E+00"));
+}
+
+TEST(ClassScan, CountsNearTheLimitOf32BitsDoNotOverflow) {
+    const Crystal crystal{"P 42/m n m", {4.5937, 4.5937, 2.9587}};
+    Scan scan = scan_of(crystal, 25, 60);
+    scan.background = 1.2e9;
+    for (Scan::Peak& peak : scan.peaks) peak.height *= 2e5;
+    scan.system = ORTHORHOMBIC;  // sotimbak would ask for a fit within the noise of such counts
+    const RunResult run = run_in_memory(VELKURAN, scan.input());
+    EXPECT_NEAR(value_after(run.report, "a=") * value_after(run.report, "b=") *
+                    value_after(run.report, "c="),
+                4.5937 * 4.5937 * 2.9587, 0.02)
+        << run.report;
+}
+
+/// Three zones of 41 points, each with 0 0 1, 0 0 2 or 0 0 3 of c = 5 in its middle.
+ZonedProfile three_orders() {
+    ZonedProfile profile{.header = {.step_2theta = 0.02,
+                                    .wavelength1 = CU_KA1,
+                                    .wavelength2 = CU_KA1,
+                                    .final_cycles = 2},
+                         .start = {{1, 1.1, 5}},
+                         .background_level = 100,
+                         .zones = {}};
+    for (const int l : {1, 2, 3}) {
+        Zone zone{two_theta_of(5.0 / l) - 0.4, 0, l * l / 25.0, 0.01, 0, std::vector(41, 0.0)};
+        zone.zone_counts = PeakShape(3).in_zone(zone, 21);
+        for (double& count : zone.zone_counts) count *= 1000 * l;
+        profile.zones.push_back(zone);
+    }
+    return profile;
+}
+
+TEST(ClassScan, ARejectedRerunLeavesTheListsOfTheBestTrial) {
+    // The last zone is moved away from its reflection once the last axis order is done.
+    ZonedProfile profile = three_orders();
+    int orders_done = 0;
+    int classes_after_scan = 0;
+    const ScanProgress progress{
+        .class_completed = [&](const CompletedTrial&) { classes_after_scan += orders_done / 6; },
+        .axis_order_done =
+            [&](const Standing&) {
+                if (++orders_done == 6) profile.zones.back().start_two_theta += 2;
+            }};
+    const auto result =
+        std::get<SearchResult>(scan_extinction_classes(profile, ORTHORHOMBIC_RULES, progress));
+    ASSERT_EQ(classes_after_scan, 0);
+    for (const int l : {1, 2, 3}) {
+        const ZoneSlots& zone = result.rerun.zones.at(l - 1);
+        ASSERT_EQ(zone.reflections.size(), 1);
+        EXPECT_EQ(zone.reflections[0].hkl, result.best.zones[l - 1].reflections[0].hkl);
+        EXPECT_NEAR(zone.amplitudes[0], 1000 * l, 10 * l);
+    }
+}
+
+}  // namespace
+}  // namespace powder::test

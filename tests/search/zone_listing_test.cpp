@@ -1,0 +1,54 @@
+#include "search/zone_listing.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "search/systems/routines.hpp"
+#include "tests/support/computed_input.hpp"
+
+namespace powder::search {
+namespace {
+
+TEST(ZoneListing, HoldsTheAllowedReflectionsOfEachSystem) {
+    const ReciprocalCell uniaxial{.A = 0.01, .C = 0.1434};
+    // With D = A, h and -h - l have the same Q.
+    const ReciprocalCell monoclinic{0.01, 0.1234, 0.1877, 0.01};
+    const struct {
+        const ProfileRules& rules;
+        TrialCell trial;
+        double q;
+        std::vector<Hkl> expected;
+    } cases[] = {
+        {ORTHORHOMBIC_RULES, {8, {0.1, 0.1, 0.1}}, 0.1, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}},
+        {ORTHORHOMBIC_RULES, {10, {0.1, 0.1, 0.1}}, 0.1, {{0, 0, 1}}},
+        {MONOCLINIC_RULES, {2, monoclinic}, 0.1334, {{1, 1, 0}, {-1, 1, 0}}},
+        {MONOCLINIC_RULES, {2, monoclinic}, 0.3311, {{1, 1, 1}, {-2, 1, 1}}},
+        // A forbidden first root or pair does not hide the second.
+        {MONOCLINIC_RULES, {6, monoclinic}, 0.3711, {{-3, 1, 1}}},
+        {TETRAGONAL_RULES, {41, uniaxial}, 0.25, {{5, 0, 0}}},
+        {TETRAGONAL_RULES, {49, uniaxial}, 0.25, {{4, 3, 0}}},
+        {HEXAGONAL_RULES, {72, uniaxial}, 0.6334, {{7, 0, 1}}},
+        {HEXAGONAL_RULES, {81, uniaxial}, 0.6334, {{5, 3, 1}}},
+    };
+    const ProfileHeader header{.step_2theta = 0.01, .wavelength1 = test::CU_KA1, .wavelength2 = 0};
+    for (const auto& [rules, trial, q, expected] : cases) {
+        SCOPED_TRACE(trial.trial_class);
+        Zone zone{};
+        zone.start_two_theta = test::two_theta_of(1 / std::sqrt(q)) - 0.15;
+        zone.zone_counts.resize(31);
+        // Twice, since nothing may pass from one listing to the next.
+        list_zone_reflections(header, zone, trial, rules.generator);
+        const ZoneListing listing = list_zone_reflections(header, zone, trial, rules.generator);
+
+        std::vector<Hkl> listed;
+        for (const ZoneReflection& reflection : listing.reflections) {
+            listed.push_back(reflection.hkl);
+            EXPECT_NEAR(reflection.position, 16, 0.05);
+        }
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+}  // namespace
+}  // namespace powder::search

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace powder::test {
@@ -31,14 +30,14 @@ std::vector<double> sorted_edges(const Cell& cell, SystemCode system) {
 }  // namespace
 
 std::vector<int> listed_groups(const std::string& report) {
-    static const std::regex GROUP_LINE(" +gro?up+a +([0-9]+)", std::regex::icase);
+    const auto is_group_line =
+        testing::Matches(testing::MatchesRegex(" +([Gg]ro?up+a|GRO?UP+A) +[0-9]+"));
     std::vector<int> groups;
     bool is_in_block = false;
     for (const std::string& line : split(report, NEW_LINE)) {
-        std::smatch match;
-        const bool is_group = std::regex_match(line, match, GROUP_LINE);
+        const bool is_group = is_group_line(line);
         if (is_group && !is_in_block) groups.clear();
-        if (is_group) groups.push_back(std::stoi(match[1]));
+        if (is_group) groups.push_back(std::stoi(line.substr(line.rfind(' '))));
         is_in_block = is_group;
     }
     return groups;

@@ -12,9 +12,9 @@ namespace {
 constexpr Real ZONE_Q_TOLERANCE = 0.0005f;
 constexpr Real VOLUME_FACTOR_CONSTANT = 3.14f;
 
-/// D h l is at most |cos beta| of Q. Below this, for a beta within 0.17 degrees of 90, the
-/// derivative step of D is lost in the rounding of Q.
-constexpr Real MIN_REFINED_COS_BETA = 0.003f;
+/// Below this beta is 90 degrees but for rounding. The derivative by D, whose step is a fraction of
+/// D itself, is then pure noise and would only disturb the other terms.
+constexpr Real MIN_REFINED_COS_BETA = 1e-6f;
 
 double cos_beta(double A, double C, double D) {
     return -(D / 2) / std::sqrt(A * C);

@@ -66,11 +66,17 @@ TEST(ClassScan, VelkuranFindsClassAndCellWhateverTheOrderOfTheEdges) {
     }
 }
 
-TEST(ClassScan, LeavesARightAngleAlone) {
-    const Crystal crystal{"C 1 2/c 1", {4.684, 3.423, 5.129, 90}};
-    const RunResult run = run_in_memory(VELKURAN, scan_of(crystal, 30, 78).input());
-    expect_crystal(run.report, crystal, 1e-4);
-    EXPECT_THAT(run.report, testing::HasSubstr("dbeta=   0.000000E+00"));
+TEST(ClassScan, LeavesARightAngleAloneButRefinesOneNearIt) {
+    Crystal crystal{"C 1 2/c 1", {4.684, 3.423, 5.129, 90}};
+    const std::string report = run_in_memory(VELKURAN, scan_of(crystal, 30, 78).input()).report;
+    expect_crystal(report, crystal, 1e-4);
+    EXPECT_THAT(report, testing::HasSubstr("dbeta=   0.000000E+00"));
+    EXPECT_LT(value_after(report, "da="), 5e-6) << "the refinement has not settled";
+
+    crystal.cell.beta = 90.2;
+    Scan scan = scan_of(crystal, 30, 78);
+    scan.start.beta = 90.15;
+    expect_crystal(run_in_memory(VELKURAN, scan.input()).report, crystal, 1e-4);
 }
 
 TEST(ClassScan, CountsNearTheLimitOf32BitsDoNotOverflow) {

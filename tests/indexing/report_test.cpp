@@ -101,6 +101,15 @@ TEST(IndexingReport, CalculatedPatternTakesTheSecondWavelengthIfThereIsOne) {
     EXPECT_THAT(report_with("monoclinic", "0"), Not(HasSubstr("2TETA")));
 }
 
+// With a tolerance of 0.006 the first point of the grid, 0.005, has 0 0 0 in its window.
+TEST(IndexingReport, CalculatedPatternSkipsTheOriginAndTakesTheLastMatchingLine) {
+    LineList list = two_spacings(TETRAGONAL);
+    list.positions = {5.01, 4.99, 2.5};
+    list.tolerance = 0.006;
+    EXPECT_THAT(run_in_memory(KEMU, list.input_for(KEMU)).report,
+                HasSubstr("Delta\r\n \r\n   0   0   1    5.0000    4.9900     .0100\r\n"));
+}
+
 TEST(IndexingReport, OneMonoclinicLineGivesTheWholePatternOfTheStartCell) {
     const LineList list{.system = MONOCLINIC, .start = {3, 4, 5, 100}, .positions = {22.2}};
     const RunResult run = run_in_memory(DUFALETH, list.input_for(DUFALETH));

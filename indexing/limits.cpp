@@ -48,8 +48,8 @@ void check_start_cell(const Pattern& pattern, const IndexingRules& rules) {
                            "; the Miller indices must stay within the limits of the search",
                        {.record = pattern.header.record});
     }
-    check_grid(rules.count_grid(pattern), rules.system, exact);
-    check_grid(rules.pattern_grid(pattern), rules.system, exact);
+    check_grid(rules.count_grid(pattern), pattern, rules.system, exact);
+    check_grid(rules.pattern_grid(pattern), pattern, rules.system, exact);
 }
 
 void check_uncertainties(const Pattern& pattern, const IndexingRules& rules) {
@@ -67,13 +67,19 @@ void check_uncertainties(const Pattern& pattern, const IndexingRules& rules) {
     }
 }
 
-void check_grid(const QGrid& grid, SystemCode system, const WindowedCell& cell) {
+void check_grid(const QGrid& grid, const Pattern& pattern, SystemCode system,
+                const WindowedCell& cell) {
     if (grid.advances() && grid.size() * search_steps(system, cell, grid.limit) <= MAX_GRID_STEPS)
         return;
-    throw RunError("the Q grid up to " + short_text(grid.limit) +
-                   " (the last line) has a step of " + short_text(2 * grid.tolerance) +
-                   ", too fine ever to get there; the error or " +
-                   "QTolerance must be larger, or the last line or the cell is wrong");
+    const bool steps_by_window =
+        grid.tolerance == pattern.first().q_window || grid.tolerance == pattern.last().q_window;
+    throw RunError(
+        "with the start cell " + cell_text(system, pattern.header.start.cell) +
+        ", a Q grid in steps of " + short_text(2 * grid.tolerance) +
+        " is too fine to reach the last line, d = " + short_text(pattern.last().d_spacing) +
+        (steps_by_window ? "; the step is set by QTolerance or the measured_error of the first or "
+                           "last line, which must be larger"
+                         : "; the cell must be smaller or the list end at a larger d"));
 }
 
 }  // namespace powder::indexing

@@ -15,6 +15,7 @@ void check_start_cell(const Pattern& pattern, const IndexingRules& rules);
 void check_uncertainties(const Pattern& pattern, const IndexingRules& rules);
 
 /// The grid must advance, and searching all its points must not take more than seconds.
-void check_grid(const QGrid& grid, SystemCode system, const WindowedCell& cell);
+void check_grid(const QGrid& grid, const Pattern& pattern, SystemCode system,
+                const WindowedCell& cell);
 
 }  // namespace powder::indexing

@@ -35,7 +35,8 @@ std::vector<CalculatedLine> calculate_pattern(const Pattern& pattern, const Inde
                                               const ReciprocalCell& terms) {
     const WindowedCell cell{terms, {}};
     const QGrid grid = rules.pattern_grid(pattern);
-    check_grid(grid, rules.system, cell);  // the refined cell may be larger than the start cell
+    // The refined cell may be larger than the start cell.
+    check_grid(grid, pattern, rules.system, cell);
 
     std::vector<CalculatedLine> calculated;
     for (const Real q : grid) {

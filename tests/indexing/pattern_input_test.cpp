@@ -62,7 +62,8 @@ TEST(PatternInput, ErrorsNameTheRecordTheValueAndTheRule) {
 
 TEST(PatternInput, RefusesAGridThatWouldNotAdvanceAndErrorsThatWouldOverflow) {
     const std::string input = line_list_of({"P 4/m m m", {4, 4, 5}}, 1).input_for(KEMU);
-    expect_error(run_in_memory(KEMU, with_value(input, 4, 2, "1e-10")), "step of 2e-10, too fine");
+    expect_error(run_in_memory(KEMU, with_value(input, 4, 2, "1e-10")),
+                 "steps of 2e-10 is too fine to reach the last line, d = 4.99");
     expect_error(run_in_memory(KEMU, with_value(input, 8, 6, "1e30")), "record 8: da is 1e+30; ");
 }
 

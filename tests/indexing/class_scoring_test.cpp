@@ -109,6 +109,19 @@ TEST(ClassScoring, ChanceMatchesEarnNoClass) {
     }
 }
 
+// The second line passes for 0 0 1 of so uncertain a cell, but the fit to c = 7.9 leaves C smaller
+// than its window term.
+TEST(ClassScoring, AClassThatEndsOnUnusableTermsDoesNotWin) {
+    const LineList list{.system = TETRAGONAL,
+                        .wavelength1 = 0,
+                        .start = {.a = 4, .c = 5},
+                        .uncertainty = {.c = 2.4},
+                        .positions = {4, 7.9}};
+    const RunResult result = run(KEMU, list);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_LT(value_after(result.report, "c="), 7);
+}
+
 // Below the first point of the count grid no class has a reflection.
 TEST(ClassScoring, AnEmptyCountGridFavoursNoClass) {
     LineList list{.system = HEXAGONAL, .wavelength1 = 0, .start = {.a = 5, .c = 40}};

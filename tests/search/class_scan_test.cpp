@@ -86,6 +86,7 @@ TEST(ClassScan, CountsNearTheLimitOf32BitsDoNotOverflow) {
     for (Scan::Peak& peak : scan.peaks) peak.height *= 2e5;
     scan.system = ORTHORHOMBIC;  // sotimbak would ask for a fit within the noise of such counts
     const RunResult run = run_in_memory(VELKURAN, scan.input());
+    EXPECT_THAT(run.report, testing::Not(testing::HasSubstr("no zona")));
     EXPECT_NEAR(value_after(run.report, "a=") * value_after(run.report, "b=") *
                     value_after(run.report, "c="),
                 4.5937 * 4.5937 * 2.9587, 0.02)
@@ -108,6 +109,35 @@ ZonedProfile three_orders() {
         profile.zones.push_back(zone);
     }
     return profile;
+}
+
+TEST(ProfileCriterion, NeedsNoReferenceCountButMustBeFinite) {
+    ZonedProfile profile = three_orders();
+    const auto refine = [&](ExtinctionClass reference_class) {
+        const TrialCell trial{12, reciprocal_terms(ORTHORHOMBIC, {5, 1, 1.1})};
+        return CellRefiner(profile, ORTHORHOMBIC_RULES).refine_trial_cell(trial, reference_class);
+    };
+    EXPECT_EQ(std::get<CompletedTrial>(refine(8)).criterion,
+              std::get<CompletedTrial>(refine(12)).criterion);
+    profile.zones.back().q_width = 3e38;
+    EXPECT_TRUE(std::holds_alternative<RejectedTrial>(refine(12)));
+}
+
+TEST(ClassScan, ACompletedRerunGivesItsOwnListsEvenIfItIsNotTheBest) {
+    // The last peak is doubled once the last axis order is done.
+    ZonedProfile profile = three_orders();
+    int orders_done = 0;
+    const ScanProgress progress{.class_completed = [](const CompletedTrial&) {},
+                                .axis_order_done =
+                                    [&](const Standing&) {
+                                        if (++orders_done < 6) return;
+                                        for (double& count : profile.zones.back().zone_counts)
+                                            count *= 2;
+                                    }};
+    const auto result =
+        std::get<SearchResult>(scan_extinction_classes(profile, ORTHORHOMBIC_RULES, progress));
+    EXPECT_NEAR(result.best.zones.back().amplitudes[0], 3000, 30);
+    EXPECT_NEAR(result.rerun.zones.back().amplitudes[0], 6000, 60);
 }
 
 TEST(ClassScan, ARejectedRerunLeavesTheListsOfTheBestTrial) {

@@ -63,8 +63,13 @@ protected:
 
 TEST_F(ProgramOnDisk, ReadsAReadOnlyInputReplacesTheReportAndStops) {
     std::ofstream(input) << "1";
-    fs::permissions(input, fs::perms::owner_read);
+    fs::permissions(input, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(report, fs::perms::all);
+    fs::permissions(directory, fs::perms::all);
+    // Root may write to any file, so it runs this as nobody if it can.
+    const bool has_left_root = geteuid() == 0 && seteuid(65534) == 0;
     const RunResult result = run();
+    ASSERT_TRUE(!has_left_root || seteuid(0) == 0);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.report, " new\r\n");
     EXPECT_EQ(result.screen, "progress          1\n\nStop - Program terminated.\n");

@@ -47,11 +47,12 @@ TEST(Zones, AreRunsThatStayAboveTheRootOfTheirLength) {
 TEST(Zones, CarryTheirQRangeAndDoubletAndAreWeakBelowTheNoise) {
     const Profile profile{.header = {.step_2theta = 0.1, .wavelength1 = 1, .wavelength2 = 1.01},
                           .start = {},
-                          .profile_two_theta = {60, 60.1, 90, 90.1, 90.2, 90.3},
+                          .profile_two_theta = {60, 60.1, 90, 90.1, 90.2, 90.3, 91, 91.1},
                           .profile_counts = {99, 102}};
     // The means are taken over the steps: 20 / 2 is not below the root of 100, 19 / 2 is.
-    const std::vector<Count> net{5, 10, 5, 5, 9, 5};
-    const ZonedProfile zoned = pack_zone_counts(profile, net, {{{1, 3}, {4, 6}}});
+    // The sum of the third zone is beyond 32 bits.
+    const std::vector<Count> net{5, 10, 5, 5, 9, 5, 2000000000, 2000000000};
+    const ZonedProfile zoned = pack_zone_counts(profile, net, {{{1, 3}, {4, 6}, {7, 8}}});
     EXPECT_THAT(check_weak_zones(zoned), ElementsAre(2));
 
     const Zone& zone = zoned.zones.front();

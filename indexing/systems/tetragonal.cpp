@@ -60,17 +60,9 @@ void print_cell_and_volume(ReportWriter& report, const WindowedCell& refined) {
 }
 
 ReportForm dufaleth_form() {
-    return {
-        .echo_header = echo_header,
-        .unindexed_line_label = " No  indeks.  Refleks",
-        .no_class_message = "  no indeks",
-        .print_title = print_title,
-        .two_theta_listing = uniaxial::two_theta_listing(),
-        .d_listing = uniaxial::d_listing(),
-        .lists_unindexed_lines = true,
-        .print_cell_and_volume = print_cell_and_volume,
-        .pattern_title = "spektr cal.",
-    };
+    ReportForm form = uniaxial::report_form(print_title, print_cell_and_volume, "  no indeks");
+    form.echo_header = echo_header;
+    return form;
 }
 
 }  // namespace

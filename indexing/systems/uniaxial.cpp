@@ -27,14 +27,21 @@ RefinedCell refined_cell(SystemCode system, const WindowedCell& cell) {
             edge_error(edges.c, cell.windows.C)};
 }
 
-ListingForm two_theta_listing() {
-    return {.header = "  Ugol    Dexp    Dcal     d(D)      h    k    l",
-            .layout = {4 * F(8, 4), X(2), 3 * I(5)},
-            .starts_with_measured_value = true};
-}
-
-ListingForm d_listing() {
-    return {"  Dexp.   Dcal.    d(D)      h    k    l", {3 * F(8, 4), X(2), 3 * I(5)}};
+ReportForm report_form(decltype(ReportForm::print_title) print_title,
+                       decltype(ReportForm::print_cell_and_volume) print_cell_and_volume,
+                       std::string_view no_class_message) {
+    return {
+        .unindexed_line_label = " No  indeks.  Refleks",
+        .no_class_message = no_class_message,
+        .print_title = print_title,
+        .two_theta_listing = {.header = "  Ugol    Dexp    Dcal     d(D)      h    k    l",
+                              .layout = {4 * F(8, 4), X(2), 3 * I(5)},
+                              .starts_with_measured_value = true},
+        .d_listing = {"  Dexp.   Dcal.    d(D)      h    k    l", {3 * F(8, 4), X(2), 3 * I(5)}},
+        .lists_unindexed_lines = true,
+        .print_cell_and_volume = print_cell_and_volume,
+        .pattern_title = "spektr cal.",
+    };
 }
 
 void print_groups_and_name(ReportWriter& report, ExtinctionClass best_class, const char* name) {

@@ -22,8 +22,10 @@ struct RefinedCell {
 
 RefinedCell refined_cell(SystemCode system, const WindowedCell& cell);
 
-ListingForm two_theta_listing();
-ListingForm d_listing();
+/// Both systems have the same tables, and the same message for a line without indices.
+ReportForm report_form(decltype(ReportForm::print_title) print_title,
+                       decltype(ReportForm::print_cell_and_volume) print_cell_and_volume,
+                       std::string_view no_class_message);
 
 void print_groups_and_name(ReportWriter& report, ExtinctionClass best_class, const char* name);
 

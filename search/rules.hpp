@@ -2,6 +2,7 @@
 // the loops that use them are the same for all.
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct RefinedTerm {
 
 /// The unknowns of a cycle, in the order of the Gauss-Seidel sweeps.
 using RefinedTerms = std::span<const RefinedTerm>;
+
+/// velkuran's weight: the number of reflections that the zone would hold by chance.
+inline double weigh_by_chance(double misfit, const Zone& zone, Real volume_factor) {
+    return misfit * zone.q_width * std::sqrt(zone.q_centre) * volume_factor;
+}
 
 struct ProfileRules {
     SystemCode system;

@@ -77,13 +77,12 @@ RefinedTerms refined_terms(const ReciprocalCell& terms) {
     return d_moves_peaks ? all : all.first(3);
 }
 
-/// By the number of reflections that the zone would hold by chance.
 double weigh_misfit(double misfit, double /*count*/, const Zone& zone,
                     const ZonedProfile& profile) {
     const Cell& cell = profile.start.cell;
     const Real volume_factor =
         VOLUME_FACTOR_CONSTANT * cell.a * cell.b * cell.c * std::sqrt(sin_squared_beta(cell));
-    return misfit * zone.q_width * std::sqrt(zone.q_centre) * volume_factor;
+    return weigh_by_chance(misfit, zone, volume_factor);
 }
 
 void print_space_groups(ProgramIo& io, const Standing& standing) {

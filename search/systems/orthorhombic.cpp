@@ -1,6 +1,4 @@
 // Orthorhombic profiles: all six orders of the edges.
-#include <cmath>
-
 #include "search/search_cell.hpp"
 #include "search/systems/routines.hpp"
 
@@ -50,12 +48,11 @@ constexpr RefinedTerm REFINED_TERMS[] = {
      }},
 };
 
-/// By the number of reflections that the zone would hold by chance.
 double weigh_misfit(double misfit, double /*count*/, const Zone& zone,
                     const ZonedProfile& profile) {
     const Cell& cell = profile.start.cell;
     const Real volume_factor = cell.a * cell.b * cell.c * VOLUME_FACTOR_CONSTANT;
-    return misfit * zone.q_width * std::sqrt(zone.q_centre) * volume_factor;
+    return weigh_by_chance(misfit, zone, volume_factor);
 }
 
 void print_result(ProgramIo& io, const SearchResult& result, const Cell& /*start*/) {

@@ -123,37 +123,40 @@ TEST(ProfileCriterion, NeedsNoReferenceCountButMustBeFinite) {
     EXPECT_TRUE(std::holds_alternative<RejectedTrial>(refine(12)));
 }
 
-TEST(ClassScan, ACompletedRerunGivesItsOwnListsEvenIfItIsNotTheBest) {
-    // The last peak is doubled once the last axis order is done.
+struct DisturbedScan {
+    SearchResult result;
+    int completed_reruns;
+};
+
+/// Scans the three orders, and changes the last zone just before the final rerun.
+DisturbedScan scan_and_disturb_rerun(void (*disturb)(Zone&)) {
     ZonedProfile profile = three_orders();
-    int orders_done = 0;
-    const ScanProgress progress{.class_completed = [](const CompletedTrial&) {},
-                                .axis_order_done =
-                                    [&](const Standing&) {
-                                        if (++orders_done < 6) return;
-                                        for (double& count : profile.zones.back().zone_counts)
-                                            count *= 2;
-                                    }};
-    const auto result =
-        std::get<SearchResult>(scan_extinction_classes(profile, ORTHORHOMBIC_RULES, progress));
+    int orders_left = 6;
+    int completed_reruns = 0;
+    const auto count_rerun = [&](const CompletedTrial&) {
+        if (orders_left == 0) ++completed_reruns;
+    };
+    const auto end_order = [&](const Standing&) {
+        if (--orders_left == 0) disturb(profile.zones.back());
+    };
+    const ScanOutcome outcome =
+        scan_extinction_classes(profile, ORTHORHOMBIC_RULES, {count_rerun, end_order});
+    return {std::get<SearchResult>(outcome), completed_reruns};
+}
+
+TEST(ClassScan, ACompletedRerunGivesItsOwnListsEvenIfItIsNotTheBest) {
+    const auto double_peak = [](Zone& zone) {
+        for (double& count : zone.zone_counts) count *= 2;
+    };
+    const SearchResult result = scan_and_disturb_rerun(double_peak).result;
     EXPECT_NEAR(result.best.zones.back().amplitudes[0], 3000, 30);
     EXPECT_NEAR(result.rerun.zones.back().amplitudes[0], 6000, 60);
 }
 
 TEST(ClassScan, ARejectedRerunLeavesTheListsOfTheBestTrial) {
-    // The last zone is moved away from its reflection once the last axis order is done.
-    ZonedProfile profile = three_orders();
-    int orders_done = 0;
-    int classes_after_scan = 0;
-    const ScanProgress progress{
-        .class_completed = [&](const CompletedTrial&) { classes_after_scan += orders_done / 6; },
-        .axis_order_done =
-            [&](const Standing&) {
-                if (++orders_done == 6) profile.zones.back().start_two_theta += 2;
-            }};
-    const auto result =
-        std::get<SearchResult>(scan_extinction_classes(profile, ORTHORHOMBIC_RULES, progress));
-    ASSERT_EQ(classes_after_scan, 0);
+    const auto move_off_reflection = [](Zone& zone) { zone.start_two_theta += 2; };
+    const auto [result, completed_reruns] = scan_and_disturb_rerun(move_off_reflection);
+    ASSERT_EQ(completed_reruns, 0);
     for (const int l : {1, 2, 3}) {
         const ZoneSlots& zone = result.rerun.zones.at(l - 1);
         ASSERT_EQ(zone.reflections.size(), 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "indexing/programs.hpp"
+#include "indexing/refinement.hpp"
 #include "tests/support/computed_input.hpp"
 #include "tests/support/report_reading.hpp"
 
@@ -57,6 +58,15 @@ TEST(ClassScoring, HighIndicesDoNotOverflowTheSums) {
                         .start = {.a = 1.5, .c = 275.01},
                         .positions = {1.5, 275.0 / 220}};
     EXPECT_NEAR(value_after(run(KEMU, list).report, "c="), 275, 0.001);
+}
+
+// The products of M = 4097 and l^2 = 4225 are odd and above 2^24: halfway between two stored reals.
+TEST(ClassScoring, TheSumsAreRoundedHoweverTheCodeIsOptimised) {
+    indexing::NormalSums sums;
+    indexing::WindowedCell cell;
+    refine_cell_cramer(sums, {{}, {}, term_factors(TETRAGONAL, {64, 1, 65})}, cell);
+    EXPECT_THAT(sums.matrix[0], testing::ElementsAre(4097 * 4097 - 1, 4097 * 4225 - 1, 0, 0));
+    EXPECT_THAT(sums.matrix[1], testing::ElementsAre(4097 * 4225 - 1, 4225 * 4225 - 1, 0, 0));
 }
 
 TEST(ClassScoring, FindsAGlidePlaneAlongTheOtherMonoclinicAxis) {

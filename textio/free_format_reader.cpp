@@ -1,8 +1,8 @@
 #include "textio/free_format_reader.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -73,12 +73,10 @@ std::optional<double> parse_real(std::string_view text) {
         if (!exponent) return std::nullopt;
     }
 
+    // Written without a decimal point, the number reads the same in every locale.
     const std::int64_t scale = *exponent - std::ssize(fraction);
     const std::string plain = std::string(whole).append(fraction) + 'e' + std::to_string(scale);
-    double magnitude = 0;
-    if (std::from_chars(plain.data(), plain.data() + plain.size(), magnitude).ec != std::errc{})
-        magnitude = std::ssize(whole) + *exponent > 0 ? HUGE_VAL : 0;
-    return sign * magnitude;
+    return sign * std::strtod(plain.c_str(), nullptr);
 }
 
 /// Input of any length and content, made fit for a one-line message.

@@ -1,6 +1,9 @@
 #include "textio/program.hpp"
 
+#include <array>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <new>
 
@@ -29,6 +32,22 @@ std::string open_files(const Program& program, ProgramFiles& files) {
 void stop_program(ScreenWriter& screen) {
     screen.write_free_line("Stop - Program terminated.");
     screen.end_line();
+}
+
+/// A write to a pipe without a reader, or beyond the limit on a file's size, then merely fails.
+void survive_failed_writes() {
+#if defined(SIGPIPE) && defined(SIGXFSZ)
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+/// A new file gets the lowest free descriptor, so the report could take that of a closed standard
+/// stream and receive its text. These files take such descriptors first, and accept no text.
+std::array<std::ifstream, 3> occupy_standard_descriptors() {
+    std::array<std::ifstream, 3> placeholders;
+    for (std::ifstream& placeholder : placeholders) placeholder.open("/dev/null");
+    return placeholders;
 }
 
 }  // namespace
@@ -72,6 +91,8 @@ int run_program(const Program& program, ProgramFiles& files, std::ostream& scree
 }
 
 int run_program(const Program& program) {
+    survive_failed_writes();
+    const auto placeholders = occupy_standard_descriptors();
     DiskFiles files(".");
     return run_program(program, files, std::cout, std::cerr);
 }

@@ -56,7 +56,8 @@ Ending run_system_routine(ProgramIo& io, const IntegerField& code,
 int run_program(const Program& program, ProgramFiles& files, std::ostream& screen,
                 std::ostream& errors);
 
-/// The same with the files of the working directory and the standard streams.
+/// The same with the files of the working directory and the standard streams. Whatever becomes of
+/// these streams changes neither the report nor the exit status.
 int run_program(const Program& program);
 
 }  // namespace powder

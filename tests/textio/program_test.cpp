@@ -1,11 +1,15 @@
 #include "textio/program.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
-#include "tests/support/memory_run.hpp"
+#include "tests/support/report_reading.hpp"
 #include "textio/disk_files.hpp"
 
 namespace powder::test {
@@ -122,6 +126,42 @@ TEST_F(ProgramOnDisk, NeverStopsNormallyWhenAFileFails) {
     fs::remove(report);
     fs::create_symlink("/dev/full", report);  // a short report fails only at the final flush
     expect_failure("demo: c:demo.rez: cannot be written: No space left on device");
+}
+
+void break_pipe_at(int descriptor) {
+    int ends[2];
+    if (pipe(ends) != 0) std::abort();
+    close(ends[0]);
+    dup2(ends[1], descriptor);
+    std::signal(SIGPIPE, SIG_DFL);
+}
+
+void exceed_size_limit_at(int descriptor) {
+    const rlimit limit{1000, 1000};
+    dup2(fileno(std::tmpfile()), descriptor);
+    lseek(descriptor, 1000, SEEK_SET);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(ProgramOnDisk, WritesTheSameReportWhateverBecomesOfTheStandardStreams) {
+    const std::pair<const char*, void (*)()> mishaps[] = {
+        {"closed output", [] { close(1); }},
+        {"closed errors", [] { close(2); }},
+        {"all three closed", [] { close(0), close(1), close(2); }},
+        {"output without a reader", [] { break_pipe_at(1); }},
+        {"errors without a reader", [] { break_pipe_at(2); }},
+        {"output to a file at its limit", [] { exceed_size_limit_at(1); }},
+    };
+    for (const auto& [what, mishap] : mishaps) {
+        for (const auto& [code, status] : {std::pair{1, 0}, {2, 1}}) {
+            SCOPED_TRACE(what);
+            std::ofstream(input) << code;
+            fs::remove(report);
+            EXPECT_EXIT((fs::current_path(directory), mishap(), std::_Exit(run_program(DEMO))),
+                        testing::ExitedWithCode(status), "");
+            EXPECT_EQ(read_file(report), " new\r\n");
+        }
+    }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void check_start_cell(const Pattern& pattern, const IndexingRules& rules) {
     const double q = highest_q(pattern, rules);
     const WindowedCell exact{reciprocal_terms(rules.system, cell), {}};
     if (!is_searchable(rules.system, exact, q)) {
-        const Real least_d = std::ranges::min(pattern.lines, {}, &Reflection::d_spacing).d_spacing;
+        const Real least_d = pattern.highest().d_spacing;
         throw RunError("the start cell " + cell_text(rules.system, cell) +
                            " is out of all proportion to lines down to d = " + short_text(least_d) +
                            "; the Miller indices must stay within the limits of the search",
@@ -72,13 +72,13 @@ void check_grid(const QGrid& grid, const Pattern& pattern, SystemCode system,
     if (grid.advances() && grid.size() * search_steps(system, cell, grid.limit) <= MAX_GRID_STEPS)
         return;
     const bool steps_by_window =
-        grid.tolerance == pattern.first().q_window || grid.tolerance == pattern.last().q_window;
+        grid.tolerance == pattern.lowest().q_window || grid.tolerance == pattern.highest().q_window;
     throw RunError(
         "with the start cell " + cell_text(system, pattern.header.start.cell) +
         ", a Q grid in steps of " + short_text(2 * grid.tolerance) +
-        " is too fine to reach the last line, d = " + short_text(pattern.last().d_spacing) +
-        (steps_by_window ? "; the step is set by QTolerance or the measured_error of the first or "
-                           "last line, which must be larger"
+        " is too fine to reach the highest line, d = " + short_text(pattern.highest().d_spacing) +
+        (steps_by_window ? "; the step is set by QTolerance or the measured_error of the lowest or "
+                           "highest line, which must be larger"
                          : "; the cell must be smaller or the list end at a larger d"));
 }
 

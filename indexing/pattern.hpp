@@ -1,6 +1,7 @@
 // A measured line list.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -42,8 +43,14 @@ struct Pattern {
     PatternHeader header;
     std::vector<Reflection> lines;  ///< in input order; never empty
 
-    const Reflection& first() const { return lines.front(); }
-    const Reflection& last() const { return lines.back(); }
+    /// The ends of the pattern in Q. In an ordered list they are the first and the last line, even
+    /// if another line has the same Q.
+    const Reflection& lowest() const {
+        return *std::ranges::min_element(lines, {}, &Reflection::q_value);
+    }
+    const Reflection& highest() const {
+        return *std::ranges::max_element(lines.rbegin(), lines.rend(), {}, &Reflection::q_value);
+    }
 };
 
 }  // namespace powder::indexing

@@ -16,13 +16,13 @@ AxisSetting assign_axis_setting(const StartCell& start, int, const WindowedCell&
 
 /// One point for each index sum.
 QGrid count_grid(const Pattern& pattern) {
-    return {0.002f, pattern.last().q_value + 2 * pattern.last().q_window,
+    return {0.002f, pattern.highest().q_value + 2 * pattern.highest().q_window,
             reciprocal_terms(CUBIC, pattern.header.start.cell).A / 2};
 }
 
 QGrid pattern_grid(const Pattern& pattern) {
-    const Real window = pattern.last().q_window;
-    return {pattern.first().q_value - window, pattern.last().q_value + window, window};
+    const Real window = pattern.highest().q_window;
+    return {pattern.lowest().q_value - window, pattern.highest().q_value + window, window};
 }
 
 /// The candidate's Qcalc is older than the refined term, so its Q is formed anew.

@@ -14,8 +14,8 @@ AxisSetting assign_axis_setting(const StartCell& start, int, const WindowedCell&
 }
 
 QGrid pattern_grid(const Pattern& pattern) {
-    const Reflection& last = pattern.last();
-    return {2 * last.q_window, last.q_value, last.q_window};
+    const Reflection& highest = pattern.highest();
+    return {2 * highest.q_window, highest.q_value, highest.q_window};
 }
 
 Real reciprocal_volume(const ReciprocalCell& terms) {
@@ -29,7 +29,7 @@ constexpr IndexingRules DUFALETH_RULES{
     .carries_terms = true,
     .count_grid =
         [](const Pattern& p) {
-            return QGrid{0.002f, p.last().q_value, 0.001f};
+            return QGrid{0.002f, p.highest().q_value, 0.001f};
         },
     .pattern_grid = pattern_grid,
     .reciprocal_volume = reciprocal_volume,

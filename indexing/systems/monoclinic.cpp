@@ -80,7 +80,7 @@ AxisSetting assign_axis_setting(const StartCell& start, int setting,
 }
 
 Real q_limit(const Pattern& pattern) {
-    return pattern.last().q_value + 0.003f;
+    return pattern.highest().q_value + 0.003f;
 }
 
 double q_term(const IndexedLine& indexed, const WindowedCell& cell) {
@@ -170,7 +170,7 @@ AxisSetting assign_axis_setting(const StartCell& start, int setting,
 }
 
 QGrid measured_range(const Pattern& pattern, Real tolerance) {
-    return {pattern.first().q_value, pattern.last().q_value, tolerance};
+    return {pattern.lowest().q_value, pattern.highest().q_value, tolerance};
 }
 
 double q_term(const IndexedLine& indexed, const WindowedCell& cell) {

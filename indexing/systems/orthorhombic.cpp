@@ -24,7 +24,7 @@ AxisSetting assign_axis_setting(const StartCell& start, int setting, const Windo
 }
 
 Real q_limit(const Pattern& pattern) {
-    return pattern.last().q_value + pattern.last().q_window;
+    return pattern.highest().q_value + pattern.highest().q_window;
 }
 
 Real reciprocal_volume(const ReciprocalCell& terms) {
@@ -46,7 +46,7 @@ constexpr IndexingRules DUFALETH_RULES{
         },
     .pattern_grid =
         [](const Pattern& p) {
-            return QGrid{0.001f, q_limit(p), p.first().q_window};
+            return QGrid{0.001f, q_limit(p), p.lowest().q_window};
         },
     .reciprocal_volume = reciprocal_volume,
     .q_term = candidate_window,
@@ -103,7 +103,7 @@ void index_orthorhombic_with_errors(ProgramIo& io) {
 void index_orthorhombic_with_tolerance(ProgramIo& io, const RealField& tolerance) {
     IndexingRules rules = DUFALETH_RULES;
     rules.pattern_grid = [](const Pattern& p) {
-        return QGrid{0.002f, q_limit(p), p.first().q_window};
+        return QGrid{0.002f, q_limit(p), p.lowest().q_window};
     };
     rules.q_term = candidate_misfit;
 

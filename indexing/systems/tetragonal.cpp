@@ -12,7 +12,7 @@ AxisSetting assign_axis_setting(const StartCell& start, int, const WindowedCell&
 }
 
 Real q_limit(const Pattern& pattern) {
-    return pattern.last().q_value + 0.001f;
+    return pattern.highest().q_value + 0.001f;
 }
 
 Real reciprocal_volume(const ReciprocalCell& terms) {
@@ -28,7 +28,7 @@ constexpr IndexingRules DUFALETH_RULES{
         },
     .pattern_grid =
         [](const Pattern& p) {
-            return QGrid{0.001f, q_limit(p), p.first().q_window};
+            return QGrid{0.001f, q_limit(p), p.lowest().q_window};
         },
     .reciprocal_volume = reciprocal_volume,
     .q_term = uniaxial::stored_candidate_window,
@@ -74,7 +74,7 @@ void index_tetragonal_with_errors(ProgramIo& io) {
 void index_tetragonal_with_tolerance(ProgramIo& io, const RealField& tolerance) {
     IndexingRules rules = DUFALETH_RULES;
     rules.pattern_grid = [](const Pattern& p) {
-        return QGrid{0.005f, q_limit(p), p.first().q_window};
+        return QGrid{0.005f, q_limit(p), p.lowest().q_window};
     };
     rules.q_term = candidate_misfit;
 

@@ -78,6 +78,29 @@ TEST(ClassScoring, FindsAGlidePlaneAlongTheOtherMonoclinicAxis) {
     }
 }
 
+// The grids span the lines, wherever the lowest and the highest stand in the list.
+TEST(ClassScoring, AnUnorderedListGivesTheSameClassAndCalculatedPattern) {
+    const auto pattern_rows = [](const std::string& report) {
+        return std::ranges::count(report.substr(report.find("spektr")), '\n');
+    };
+    const Crystal crystals[] = {{"C 1 2/c 1", {6.994, 8.721, 6.086, 104.37}},
+                                {"P b c a", {6.994, 8.721, 6.086}},
+                                {"I 41/a", {.a = 6.994, .c = 6.086}},
+                                {"R -3 c", {.a = 6.994, .c = 6.086}},
+                                {"F d -3 m", {6.994}}};
+    for (const Crystal& crystal : crystals) {
+        const LineList ordered = line_list_of(crystal, 24);
+        LineList unordered = ordered;
+        std::ranges::rotate(unordered.positions, unordered.positions.begin() + 1);
+        for (const Program& program : {DUFALETH, KEMU}) {
+            SCOPED_TRACE(std::string(program.name) + " " + crystal.symbol);
+            const std::string report = run(program, unordered).report;
+            expect_crystal(report, crystal, 5e-5);
+            EXPECT_EQ(pattern_rows(report), pattern_rows(run(program, ordered).report));
+        }
+    }
+}
+
 TEST(ClassScoring, AForeignLineEndsEachRoutineWithItsOwnMessage) {
     const struct {
         const char* symbol;

@@ -12,12 +12,12 @@ using namespace indexing;
 TEST(PatternInput, ConvertsWithTwoWavelengthsButTakesErrorsWithTheFirst) {
     FreeFormatReader input("\n\n\n1.5406 3.0812 2 2  5 0.01 6*-7\n\n\n\n30\n30 text\n\n\n\n2*0.02");
     const Pattern pattern = read_pattern_input(input, CUBIC, 8, {}, [](const PatternHeader&) {});
-    EXPECT_NEAR(pattern.first().d_spacing, 2.97617, 1e-5);
-    EXPECT_NEAR(pattern.first().q_value, 0.112897, 1e-6);
-    EXPECT_NEAR(pattern.first().d_error, 0.0019386, 1e-7);
-    EXPECT_NEAR(pattern.first().q_window, 0.00014708, 1e-8);
-    EXPECT_NEAR(pattern.last().d_spacing, 2 * 2.97617, 2e-5);
-    EXPECT_EQ(pattern.last().d_error, pattern.first().d_error);
+    EXPECT_NEAR(pattern.lines[0].d_spacing, 2.97617, 1e-5);
+    EXPECT_NEAR(pattern.lines[0].q_value, 0.112897, 1e-6);
+    EXPECT_NEAR(pattern.lines[0].d_error, 0.0019386, 1e-7);
+    EXPECT_NEAR(pattern.lines[0].q_window, 0.00014708, 1e-8);
+    EXPECT_NEAR(pattern.lines[1].d_spacing, 2 * 2.97617, 2e-5);
+    EXPECT_EQ(pattern.lines[1].d_error, pattern.lines[0].d_error);
 }
 
 TEST(PatternInput, HexagonalHeaderHasOneValueLess) {
@@ -63,7 +63,7 @@ TEST(PatternInput, ErrorsNameTheRecordTheValueAndTheRule) {
 TEST(PatternInput, RefusesAGridThatWouldNotAdvanceAndErrorsThatWouldOverflow) {
     const std::string input = line_list_of({"P 4/m m m", {4, 4, 5}}, 1).input_for(KEMU);
     expect_error(run_in_memory(KEMU, with_value(input, 4, 2, "1e-10")),
-                 "steps of 2e-10 is too fine to reach the last line, d = 4.99");
+                 "steps of 2e-10 is too fine to reach the highest line, d = 4.99");
     expect_error(run_in_memory(KEMU, with_value(input, 8, 6, "1e30")), "record 8: da is 1e+30; ");
 }
 

@@ -109,13 +109,11 @@ ReciprocalCell loop_terms(SystemCode system, const WindowedCell& cell) {
     return terms;
 }
 
-/// How many values each index takes up to `q`, in increasing order: an index is at most edge / d.
+/// How many values each of h, k and l takes up to `q`: an index is at most edge / d.
 std::array<double, 3> index_ranges(SystemCode system, const WindowedCell& cell, double q) {
     const Cell edges = cell_edges(system, loop_terms(system, cell));
     const double per_d = std::sqrt(std::max(q, 0.0));
-    std::array<double, 3> ranges{1 + edges.a * per_d, 1 + edges.b * per_d, 1 + edges.c * per_d};
-    std::ranges::sort(ranges);
-    return ranges;
+    return {1 + edges.a * per_d, 1 + edges.b * per_d, 1 + edges.c * per_d};
 }
 
 }  // namespace
@@ -124,14 +122,23 @@ bool is_searchable(SystemCode system, const WindowedCell& cell, double q) {
     const auto [dA, dB, dC, dD] = cell.windows;
     if (!std::isfinite(dA + dB + dC + dD) || !describes_cell(system, loop_terms(system, cell)))
         return false;
-    const auto [least, middle, most] = index_ranges(system, cell, q);
-    return most <= MAX_MILLER_INDEX && most * middle <= MAX_SEARCH_STEPS &&
-           most * middle * least <= MAX_SEARCH_REFLECTIONS;
+    const auto [h, k, l] = index_ranges(system, cell, q);
+    return std::max({h, k, l}) <= MAX_MILLER_INDEX &&
+           std::max({h * k, h * l, k * l}) <= MAX_SEARCH_STEPS &&
+           h * k * l <= MAX_SEARCH_REFLECTIONS;
 }
 
+// An index sum is decomposed only where it matches, which is about once in a whole grid.
 double search_steps(SystemCode system, const WindowedCell& cell, double q) {
-    const auto [least, middle, most] = index_ranges(system, cell, q);
-    return most * middle;
+    const auto [h, k, l] = index_ranges(system, cell, q);
+    switch (system) {
+        case MONOCLINIC: return k * std::max(h, l);
+        case ORTHORHOMBIC: return std::max({h * k, h * l, k * l});
+        case TETRAGONAL:
+        case HEXAGONAL: return l;
+        case CUBIC: return 1;
+    }
+    return 1;
 }
 
 std::vector<Match> find_matches(SystemCode system, const WindowedCell& cell, SearchTarget target) {

@@ -47,7 +47,8 @@ struct Match {
 /// Whether the terms describe a cell with which a search up to `q` ends within the limits below.
 bool is_searchable(SystemCode system, const WindowedCell& cell, double q);
 
-/// The loop steps of one search at `q`, roughly. The cell is searchable.
+/// The loop steps of one search at `q`, roughly, in the slowest axis setting. The cell is
+/// searchable.
 double search_steps(SystemCode system, const WindowedCell& cell, double q);
 
 /// Beside MAX_MILLER_INDEX: the limits on the products of the two and of the three highest indices.

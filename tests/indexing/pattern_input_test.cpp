@@ -67,6 +67,24 @@ TEST(PatternInput, RefusesAGridThatWouldNotAdvanceAndErrorsThatWouldOverflow) {
     expect_error(run_in_memory(KEMU, with_value(input, 8, 6, "1e30")), "record 8: da is 1e+30; ");
 }
 
+// Half a million grid points, at each of which h, k and l could take 41 values.
+TEST(PatternInput, RefusesAFineGridOnlyWhereTheSearchHasTwoLoops) {
+    for (const SystemCode system : {ORTHORHOMBIC, TETRAGONAL, HEXAGONAL, CUBIC}) {
+        const LineList list{.system = system,
+                            .wavelength1 = 0,
+                            .start = {40, 40, 40},
+                            .uncertainty = {},
+                            .positions = {40, 1},
+                            .tolerance = 1e-6};
+        const RunResult run = run_in_memory(KEMU, list.input_for(KEMU));
+        if (system == ORTHORHOMBIC) {
+            expect_error(run, "steps of 2e-06 is too fine");
+        } else {
+            EXPECT_THAT(run.report, testing::HasSubstr("spektr")) << system << run.errors;
+        }
+    }
+}
+
 TEST(PatternInput, AnUnknownCodeLeavesTheReportAloneAndSaysSo) {
     for (const Program& program : {DUFALETH, KEMU}) {
         const RunResult run = run_in_memory(program, "\n\n\n194 0.001\n");

@@ -20,7 +20,9 @@ std::vector<Hkl> decompose_index_sum(SystemCode system, int sum);
 inline std::array<int, 2> solve_monoclinic_h(const ReciprocalCell& terms, int l, Real target) {
     const Real p = l * terms.D;
     const Real root = std::sqrt(std::abs(p * p - 4 * terms.A * (terms.C * square(l) - target)));
-    const auto nearest = [](Real x) { return x < 0 ? -rounded(-x) : rounded(x); };
+    const auto nearest = [](Real x) {
+        return static_cast<int>(saturated(x + std::copysign(0.5, x), MAX_ROUNDED));
+    };
     return {nearest((-p + root) / 2 / terms.A), nearest((-p - root) / 2 / terms.A)};
 }
 

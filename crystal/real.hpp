@@ -36,10 +36,12 @@ constexpr std::int64_t truncated(double x) {
     return static_cast<std::int64_t>(saturated(x, 1e15));
 }
 
-/// trunc(x + 0.5): the nearest integer, unless x is negative. The bound is beyond every Miller
-/// index and index sum, and leaves room for the sums in the reflection conditions.
+/// Beyond every Miller index and index sum, with room for the sums in the reflection conditions.
+constexpr double MAX_ROUNDED = 1e8;
+
+/// trunc(x + 0.5): the nearest integer, unless x is negative.
 constexpr int rounded(double x) {
-    return static_cast<int>(saturated(x + 0.5, 1e8));
+    return static_cast<int>(saturated(x + 0.5, MAX_ROUNDED));
 }
 
 }  // namespace powder

@@ -16,49 +16,66 @@ double window_of(SearchTarget target, double share) {
     return is_measured ? std::abs(share) + target.tolerance : double{target.tolerance};
 }
 
+// The monoclinic and the orthorhombic search solve for one index, first at the upper edge of the
+// window. Along a long cell edge the window spans more than one value of that index, and the result
+// may pass over a reflection that fits exactly; so the index at the centre is its next rival.
+
 /// Runs over k and l, and takes h from the two roots of the quadratic. Equality is outside.
 std::vector<Match> monoclinic_matches(const WindowedCell& cell, SearchTarget target) {
-    const auto [dA, dB, dC, dD] = cell.windows;
+    const ReciprocalCell& windows = cell.windows;
     const Real least_c = least_monoclinic_c(cell.terms);
     std::vector<Match> matches;
     int row = 0;
     for (int k = 0;; ++k) {
         const Real remainder = target.q - square(k) * cell.terms.B;
-        const Real k_share = square(k) * dB;
+        const Real k_share = square(k) * windows.B;
         const double upper_edge = std::abs(k_share) + remainder + target.tolerance;
         if (upper_edge < 0) return matches;
 
         const auto l_max = truncated(std::sqrt(upper_edge / least_c));
         for (int l = 0; l <= l_max; ++l, ++row) {
-            for (const int h : solve_monoclinic_h(cell.terms, l, upper_edge)) {
+            const auto try_h = [&](int h) {
                 const Real residual = monoclinic_residual(cell.terms, remainder, h, l);
-                const double share = square(h) * dA + h * (l * dD) + square(l) * dC + k_share;
+                const double share =
+                    square(h) * windows.A + h * (l * windows.D) + square(l) * windows.C + k_share;
                 if (std::abs(residual) < Real(window_of(target, share)))
                     matches.push_back({{{h, k, l}, target.q - residual, residual}, row});
-            }
+            };
+            const auto at_edge = solve_monoclinic_h(cell.terms, l, upper_edge);
+            const auto at_centre = solve_monoclinic_h(cell.terms, l, remainder);
+            for (const int h : at_edge) try_h(h);
+            if (at_centre != at_edge)
+                for (const int h : at_centre) try_h(h);
         }
     }
 }
 
 /// Runs over h and l, and takes the nearest k.
 std::vector<Match> orthorhombic_matches(const WindowedCell& cell, SearchTarget target) {
-    const auto [A, B, C, D] = cell.terms;
-    const auto [dA, dB, dC, dD] = cell.windows;
+    const ReciprocalCell& terms = cell.terms;
+    const ReciprocalCell& windows = cell.windows;
     std::vector<Match> matches;
     for (int h = 0;; ++h) {
-        const Real remainder = target.q - square(h) * A;
-        const Real h_share = square(h) * dA;
+        const Real remainder = target.q - square(h) * terms.A;
+        const Real h_share = square(h) * windows.A;
         if (std::abs(h_share) + remainder + target.tolerance < 0) return matches;
 
         for (int l = 0;; ++l) {
-            const Real upper_edge = remainder - square(l) * C + target.tolerance;
-            const Real l_share = square(l) * dC;
+            const double centre = remainder - square(l) * terms.C;
+            const Real upper_edge = centre + target.tolerance;
+            const Real l_share = square(l) * windows.C;
             if (std::abs(h_share + l_share) + upper_edge < 0) break;
 
-            const int k = rounded(std::sqrt(std::abs(upper_edge) / B));
-            const Real residual = remainder - square(k) * B - square(l) * C;
-            if (std::abs(residual) <= Real(window_of(target, h_share + l_share + square(k) * dB)))
-                matches.push_back({{{h, k, l}, target.q - residual, residual}, h});
+            const auto try_k = [&](int k) {
+                const Real residual = remainder - square(k) * terms.B - square(l) * terms.C;
+                const double share = h_share + l_share + square(k) * windows.B;
+                if (std::abs(residual) <= Real(window_of(target, share)))
+                    matches.push_back({{{h, k, l}, target.q - residual, residual}, h});
+            };
+            const int at_edge = rounded(std::sqrt(std::abs(upper_edge) / terms.B));
+            const int at_centre = rounded(std::sqrt(std::abs(centre) / terms.B));
+            try_k(at_edge);
+            if (at_centre != at_edge) try_k(at_centre);
         }
     }
 }

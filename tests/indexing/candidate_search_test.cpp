@@ -24,6 +24,9 @@ TEST(CandidateSearch, TakesTheFirstAllowedOfRivalsOnOneLine) {
     const ReciprocalCell uniaxial{.A = 0.01, .C = 0.1234};
     // With D = A, h and -h - l have the same Q.
     const ReciprocalCell monoclinic{0.01, 0.1234, 0.1777, 0.01};
+    // Along an edge of 100 Angstrom the first order lies at Q = 0.0001, which is the tolerance.
+    const ReciprocalCell long_a{0.0001, 0.1234, 0.1777};
+    const ReciprocalCell long_b{0.1234, 0.0001, 0.1777};
     const struct {
         SystemCode system;
         ReciprocalCell terms;
@@ -39,6 +42,14 @@ TEST(CandidateSearch, TakesTheFirstAllowedOfRivalsOnOneLine) {
         {MONOCLINIC, monoclinic, 0.3611, 6, {-3, 1, 1}},
         {ORTHORHOMBIC, {0.1234, 0.01, 0.04}, 0.1634, 8, {1, 2, 0}},
         {ORTHORHOMBIC, {0.1234, 0.01, 0.04}, 0.1634, 34, {1, 0, 1}},
+        // The index at the window's upper edge comes first; if it is forbidden, that at the centre.
+        {MONOCLINIC, long_a, 0.17771, 2, {1, 0, 1}},
+        {MONOCLINIC, long_a, 0.17771, 6, {0, 0, 1}},
+        {ORTHORHOMBIC, long_b, 0.12341, 8, {1, 1, 0}},
+        {ORTHORHOMBIC, long_b, 0.12341, 27, {1, 0, 0}},
+        // The same if it lies outside the window.
+        {MONOCLINIC, long_a, 0.17769, 2, {0, 0, 1}},
+        {ORTHORHOMBIC, long_b, 0.12339, 8, {1, 0, 0}},
     };
     for (const auto& [system, terms, q, extinction_class, expected] : cases) {
         for (const SearchMode mode : ALL_MODES) {

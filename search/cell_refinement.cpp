@@ -56,7 +56,10 @@ CellRefiner::CellRefiner(const ZonedProfile& profile, const ProfileRules& rules)
       peak_shape_(estimate_peak_width(profile.zones.front())),
       highest_q_(highest_q(profile, rules)),
       slots_(profile.zones.size()),
-      reference_counts_(profile.zones.size()) {}
+      reference_counts_(profile.zones.size()) {
+    for (const Zone& zone : profile.zones)
+        generators_.push_back(generator_for_zone(profile.header, zone, rules.generator));
+}
 
 TrialOutcome CellRefiner::refine_trial_cell(TrialCell trial, ExtinctionClass reference_class) {
     const int zone_count = static_cast<int>(profile_.zones.size());
@@ -87,7 +90,7 @@ std::optional<TrialOutcome> CellRefiner::list_all_zones(const TrialCell& trial, 
     if (!is_listable(rules_.system, trial.terms, highest_q_)) return RejectedTrial{trial.terms};
     for (std::size_t z = 0; z < slots_.size(); ++z) {
         ZoneListing listing =
-            list_zone_reflections(profile_.header, profile_.zones[z], trial, rules_.generator);
+            list_zone_reflections(profile_.header, profile_.zones[z], trial, generators_[z]);
         if (listing.is_overfull()) return OverfullZone{};
         if (listing.reflections.empty()) return RejectedTrial{trial.terms};
         if (is_reference) reference_counts_[z] = listing.reflections.size();

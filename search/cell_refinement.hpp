@@ -72,6 +72,7 @@ private:
     const ProfileRules& rules_;
     const PeakShape peak_shape_;
     const double highest_q_;
+    std::vector<ReflectionGenerator> generators_;  ///< one for each zone
     std::vector<ZoneSlots> slots_;
     std::vector<std::size_t> reference_counts_;
 };

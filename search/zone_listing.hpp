@@ -30,6 +30,7 @@ ZoneReflection place_reflection(const ProfileHeader& header, const Zone& zone, H
 struct ZoneListing {
     const ProfileHeader& header;
     const Zone& zone;
+    Real tolerance;  ///< how far in Q a reflection may lie from a point of the grid
     std::vector<ZoneReflection> reflections{};
 
     ZoneReflection place(Hkl hkl, Real q) const { return place_reflection(header, zone, hkl, q); }
@@ -42,12 +43,18 @@ struct ZoneListing {
 
 struct ReflectionGenerator {
     Real zone_q_tolerance;
-    /// Adds the allowed reflections within the tolerance of `q`; may give up on an overfull list.
+    /// Adds the allowed reflections within the listing's tolerance of `q`; may give up on an
+    /// overfull list.
     void (*generate_reflections)(const TrialCell&, Real q, ZoneListing&);
 };
 
 /// From one step in Q above the zone's second point up to its last point.
 QGrid zone_grid(const ProfileHeader& header, const Zone& zone, Real tolerance);
+
+/// The windows of a grid leave out both ends of a zone, and all of a narrow one. Where that would
+/// cost the zone the top of its peak, it gets a finer tolerance than that of the system.
+ReflectionGenerator generator_for_zone(const ProfileHeader& header, const Zone& zone,
+                                       ReflectionGenerator of_system);
 
 /// In the order of the grid points. An overfull list is left incomplete.
 ZoneListing list_zone_reflections(const ProfileHeader& header, const Zone& zone,

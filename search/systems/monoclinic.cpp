@@ -32,14 +32,14 @@ void generate_monoclinic_reflections(const TrialCell& trial, Real q, ZoneListing
     const Real least_c = least_monoclinic_c(terms);
     for (int k = 0; !listing.is_overfull(); ++k) {
         const Real remainder = q - square(k) * terms.B;
-        const Real upper_edge = remainder + ZONE_Q_TOLERANCE;
+        const Real upper_edge = remainder + listing.tolerance;
         if (upper_edge < 0) return;
 
         const auto l_max = truncated(std::sqrt(upper_edge / least_c));
         for (int l = 0; l <= l_max; ++l) {
             for (const int h : solve_monoclinic_h(terms, l, upper_edge)) {
                 const Real residual = monoclinic_residual(terms, remainder, h, l);
-                if (std::abs(residual) < ZONE_Q_TOLERANCE &&
+                if (std::abs(residual) < listing.tolerance &&
                     is_reflection_allowed({h, k, l}, trial.trial_class))
                     listing.add_if_inside(listing.place({h, k, l}, q - residual));
             }

@@ -18,14 +18,14 @@ void generate_orthorhombic_reflections(const TrialCell& trial, Real q, ZoneListi
     const auto [A, B, C, D] = trial.terms;
     for (int h = 0; !listing.is_overfull(); ++h) {
         const Real after_h = q - square(h) * A;
-        if (after_h + ZONE_Q_TOLERANCE < 0) return;
+        if (after_h + listing.tolerance < 0) return;
         for (int l = 0; !listing.is_overfull(); ++l) {
             const Real after_l = after_h - square(l) * C;
-            if (after_l + ZONE_Q_TOLERANCE < 0) break;
+            if (after_l + listing.tolerance < 0) break;
             for (int k = 0;; ++k) {
                 const Real residual = after_l - square(k) * B;
-                if (residual + ZONE_Q_TOLERANCE <= 0) break;
-                if (residual < ZONE_Q_TOLERANCE &&
+                if (residual + listing.tolerance <= 0) break;
+                if (residual < listing.tolerance &&
                     is_reflection_allowed({h, k, l}, trial.trial_class))
                     listing.reflections.push_back(listing.place({h, k, l}, q - residual));
             }

@@ -12,11 +12,11 @@ void generate_reflections(SystemCode system, const TrialCell& trial, Real q, Zon
     const auto [A, B, C, D] = trial.terms;
     for (int l = 0;; ++l) {
         const Real remainder = q - square(l) * C;
-        if (remainder + ZONE_Q_TOLERANCE < 0) return;
+        if (remainder + listing.tolerance < 0) return;
 
         const int sum = rounded(remainder / A);
         const Real residual = remainder - sum * A;
-        if (std::abs(residual) > ZONE_Q_TOLERANCE) continue;
+        if (std::abs(residual) > listing.tolerance) continue;
         for (const Hkl pair : decompose_index_sum(system, sum)) {
             const Hkl hkl{pair.h, pair.k, l};
             if (!is_reflection_allowed(hkl, trial.trial_class)) continue;

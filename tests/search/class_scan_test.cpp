@@ -66,6 +66,28 @@ TEST(ClassScan, VelkuranFindsClassAndCellWhateverTheOrderOfTheEdges) {
     }
 }
 
+// At these angles a whole zone is narrower in Q than the step of the system's grid.
+TEST(ClassScan, FindsALargeCellFromSharpPeaksAtLowAngles) {
+    const std::tuple<const Program&, Crystal, double> cases[] = {
+        {VELKURAN, {"P 1 2/m 1", {13, 11.3, 9.1, 104}}, 15},
+        {VELKURAN, {"P m m m", {13, 11.3, 9.1}}, 15},
+        {SOTIMBAK, {"P 4/m m m", {.a = 29, .c = 17}}, 8},
+        {SOTIMBAK, {"P 6/m m m", {.a = 29, .c = 17}}, 8.5},
+    };
+    for (const auto& [program, crystal, last_two_theta] : cases) {
+        Scan scan = scan_of(crystal, 2, last_two_theta);
+        scan.step = 0.01;
+        scan.half_width = 0.02;
+        scan.min_zone_points = 10;
+        scan.has_noise = false;
+        const std::string report = run_in_memory(program, scan.input()).report;
+        const Cell found{value_after(report, "a="), value_after(report, "b="),
+                         value_after(report, "c=")};
+        const Cell& known = crystal.cell;
+        EXPECT_NEAR(found.a + found.b + found.c, known.a + known.b + known.c, 0.005) << report;
+    }
+}
+
 TEST(ClassScan, LeavesARightAngleAloneButRefinesOneNearIt) {
     Crystal crystal{"C 1 2/c 1", {4.684, 3.423, 5.129, 90}};
     const std::string report = run_in_memory(VELKURAN, scan_of(crystal, 30, 78).input()).report;

@@ -50,5 +50,38 @@ TEST(ZoneListing, HoldsTheAllowedReflectionsOfEachSystem) {
     }
 }
 
+// At 30 degrees 0.01 degrees are 0.000074 in Q. In a zone of 51 such steps the three windows of the
+// usual grid reach from point 8.8 to point 49.3.
+TEST(ZoneListing, TakesAFinerToleranceOnlyWhereTheGridMissesTheTopOfThePeak) {
+    const double usual = 0.0005;
+    const struct {
+        const char* what;
+        Real step;
+        int point_count;
+        int highest_point;
+        double tolerance;
+    } cases[] = {
+        {"just inside the first window", 0.01, 51, 11, usual},
+        {"just inside the last window", 0.01, 51, 47, usual},
+        {"before the first window", 0.01, 51, 10, 49 * 0.000074 / 20},
+        {"beyond the last window", 0.01, 51, 48, 49 * 0.000074 / 20},
+        {"no grid point", 0.01, 12, 6, 10 * 0.000074 / 20},
+        {"never coarser", 0.01, 200, 5, usual},
+        {"no range in Q", 0.01, 2, 1, usual},
+        {"a grid that would not advance", 1e-7, 51, 25, usual},
+    };
+    for (const auto& [what, step, point_count, highest_point, tolerance] : cases) {
+        const ProfileHeader header{
+            .step_2theta = step, .wavelength1 = test::CU_KA1, .wavelength2 = 0};
+        Zone zone{};
+        zone.start_two_theta = 30;
+        zone.zone_counts.resize(point_count);
+        zone.zone_counts[highest_point - 1] = 1000;
+        EXPECT_NEAR(generator_for_zone(header, zone, ORTHORHOMBIC_RULES.generator).zone_q_tolerance,
+                    tolerance, 0.01 * tolerance)
+            << what;
+    }
+}
+
 }  // namespace
 }  // namespace powder::search

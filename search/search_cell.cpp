@@ -1,8 +1,11 @@
 #include "search/search_cell.hpp"
 
+#include <cmath>
+
 #include "search/background.hpp"
 #include "search/limits.hpp"
 #include "search/profile_input.hpp"
+#include "textio/number_text.hpp"
 
 namespace powder::search {
 namespace {
@@ -21,6 +24,25 @@ void scan_and_report(ProgramIo& io, const ZonedProfile& profile, const ProfileRu
     form.print_result(io, std::get<SearchResult>(outcome), profile.start.cell);
 }
 
+void search_zones(ProgramIo& io, const ZonedProfile& profile, const ProfileRules& rules,
+                  const ReportForm& form) {
+    if (profile.zones.size() < MIN_ZONES) return io.report.write_free_line("ZON<3");
+    if (profile.zones.size() > MAX_ZONES) return io.report.write_free_line("ZON>20");
+    check_limits(profile, rules);
+    print_zone_list(io.report, profile);
+    scan_and_report(io, profile, rules, form);
+}
+
+void warn_of_contradicted_step(ProgramIo& io, const ZonedProfile& profile) {
+    const std::optional<double> spacing = spacing_against_step(profile);
+    if (!spacing) return;
+    const double to_five_decimals = std::round(*spacing * 1e5) / 1e5;
+    io.warn("step_2theta is " + short_text(profile.header.step_2theta) +
+                ", but the points of a zone are " + short_text(to_five_decimals) +
+                " degrees apart on average; the groups and the cell may be wrong",
+            profile.header.record);
+}
+
 }  // namespace
 
 void search_cell(ProgramIo& io, const ProfileRules& rules, const ReportForm& form) {
@@ -31,13 +53,10 @@ void search_cell(ProgramIo& io, const ProfileRules& rules, const ReportForm& for
 
     const std::vector<ZoneLimits> zone_limits =
         find_zones(net_counts, profile.header.min_zone_points, rules.zone_run_factor);
-    if (zone_limits.size() < MIN_ZONES) return io.report.write_free_line("ZON<3");
-    if (zone_limits.size() > MAX_ZONES) return io.report.write_free_line("ZON>20");
-
     const ZonedProfile zoned = pack_zone_counts(profile, net_counts, zone_limits);
-    check_limits(zoned, rules);
-    print_zone_list(io.report, zoned);
-    scan_and_report(io, zoned, rules, form);
+    search_zones(io, zoned, rules, form);
+    // Last, so that it does not scroll away with the scan, and an error stays the only line.
+    warn_of_contradicted_step(io, zoned);
 }
 
 }  // namespace powder::search

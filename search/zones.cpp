@@ -8,6 +8,9 @@
 namespace powder::search {
 namespace {
 
+/// In degrees: more than storing can add to a difference of angles that is exactly one step.
+constexpr Real ANGLE_ROUNDING = 5e-5f;
+
 /// 2 tan(theta) dlambda / lambda, in points. The zone's start angle serves for all of it.
 Real compute_ka2_shift(const ProfileHeader& header, Real two_theta) {
     const Real theta = two_theta / TWO_THETA_DIVISOR.profiles;
@@ -67,6 +70,15 @@ ZonedProfile pack_zone_counts(const Profile& profile, std::span<const Count> net
 
 double two_theta_at(const ProfileHeader& header, const Zone& zone, int point) {
     return zone.start_two_theta + (point - 1) * header.step_2theta;
+}
+
+std::optional<double> spacing_against_step(const ZonedProfile& profile) {
+    for (const Zone& zone : profile.zones) {
+        const double expected = two_theta_at(profile.header, zone, zone.point_count());
+        if (std::abs(zone.end_two_theta - expected) > profile.header.step_2theta + ANGLE_ROUNDING)
+            return (zone.end_two_theta - zone.start_two_theta) / (zone.point_count() - 1);
+    }
+    return std::nullopt;
 }
 
 std::vector<int> check_weak_zones(const ZonedProfile& profile) {

@@ -1,6 +1,7 @@
 // Zones: the stretches of a profile that stand out of the noise. The search sees nothing else.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,6 +50,10 @@ ZonedProfile pack_zone_counts(const Profile& profile, std::span<const Count> net
 
 /// The 2-theta of a zone's point, counted from 1, if every step is step_2theta.
 double two_theta_at(const ProfileHeader& header, const Zone& zone, int point);
+
+/// The mean spacing of the points in the first zone whose last point lies more than one step from
+/// where step_2theta puts it.
+std::optional<double> spacing_against_step(const ZonedProfile& profile);
 
 /// The numbers, from 1, of the zones whose mean count lies below the noise of the background.
 std::vector<int> check_weak_zones(const ZonedProfile& profile);

@@ -49,6 +49,7 @@ TEST_P(ExampleFile, GivesItsGroupAndCellThroughTheBuiltProgram) {
     const RunResult result = run();
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(ended_in_order(result));
+    EXPECT_EQ(result.errors, "");
     expect_crystal(result.report, example.crystal, 1e-4);
     fs::remove_all(folder);
 }

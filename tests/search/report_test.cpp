@@ -122,6 +122,29 @@ TEST(SearchInput, ErrorsNameTheRecordTheValueAndTheRule) {
     EXPECT_EQ(run_in_memory(VELKURAN, with_value(orthorhombic, 12, 4, "0")).status, 0);
 }
 
+TEST(SearchInput, WarnsOfAStepThatContradictsThePointsOfAZone) {
+    Scan scan = comb(TETRAGONAL, {3, 3, 5}, 3);
+    const std::string input = scan.input();
+    for (const std::string step : {"0.04", "0.019"}) {
+        const RunResult result = run_in_memory(SOTIMBAK, with_value(input, 8, 2, step));
+        expect_stop(result, "  no indeks.");
+        EXPECT_EQ(result.errors, "sotimbak: c:sotimbak.txt, record 8: step_2theta is " + step +
+                                     ", but the points of a zone are 0.02 degrees apart on "
+                                     "average; the groups and the cell may be wrong\n");
+    }
+
+    const auto without_points = [&](const char* first, const char* next) {
+        const std::string rest =
+            input.substr(0, input.find(first)) + input.substr(input.find(next));
+        return run_in_memory(SOTIMBAK, with_value(rest, 8, 1, "370")).errors;
+    };
+    EXPECT_EQ(without_points("\n30.90", "\n31.20"), "") << "a gap between zones";
+    EXPECT_EQ(without_points("\n30.00", "\n30.02"), "") << "off by just one step";
+    EXPECT_THAT(without_points("\n32.00", "\n32.04"), HasSubstr("step_2theta is 0.02, but"));
+    scan.step = 0.0131;
+    EXPECT_EQ(run(scan).errors, "") << "angles rounded to 0.01";
+}
+
 TEST(SearchInput, ALongZoneIsAnErrorOnlyIfTheNumberOfZonesIsRight) {
     Scan scan = comb(TETRAGONAL, {3, 3, 5}, 2);
     scan.last_two_theta = 100;

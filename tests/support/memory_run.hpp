@@ -39,15 +39,19 @@ inline RunResult run_in_memory(const Program& program, std::string input) {
     return {status, std::move(files.report), screen.str(), errors.str()};
 }
 
-/// What every run must do, whatever its input: either stop, or say in one line why it did not.
+/// What every run must do, whatever its input: either stop, with at most the warning about its
+/// step, or say in one line why it did not.
 inline bool ended_in_order(const RunResult& run) {
-    if (run.screen.ends_with("Stop - Program terminated.\n"))
-        return run.status == 0 && run.errors.empty() && !run.report.empty();
-
     const auto says = [&](const char* text) { return run.errors.find(text) != std::string::npos; };
+    const bool is_one_line = !run.errors.empty() && run.errors.find('\n') == run.errors.size() - 1;
+    if (run.screen.ends_with("Stop - Program terminated.\n")) {
+        const bool warns_of_step = is_one_line && says(", but the points of a zone are ");
+        return run.status == 0 && (run.errors.empty() || warns_of_step) && !run.report.empty();
+    }
+
     // The writer's refusal of a NaN is a last guard: an earlier check should have named the cause.
-    return !run.errors.empty() && run.errors.find('\n') == run.errors.size() - 1 &&
-           !says("not a finite number") && run.status == (says("nothing was computed") ? 0 : 1);
+    return is_one_line && !says("not a finite number") &&
+           run.status == (says("nothing was computed") ? 0 : 1);
 }
 
 }  // namespace powder::test

@@ -74,6 +74,11 @@ TEST(CandidateSearch, WindowTermsWidenTheWindowOfAMeasuredLineOnly) {
     EXPECT_EQ(search(ORTHORHOMBIC, cell, 0.404, 8), (std::vector<Hkl>{{2, 0, 0}}));
     EXPECT_TRUE(search(ORTHORHOMBIC, cell, 0.405, 8).empty());
     EXPECT_TRUE(search(ORTHORHOMBIC, cell, 0.404, 8, SearchMode::LINE_COUNTING).empty());
+
+    // 2 0 1 lies at 0.6777, and h l dD is 0.002.
+    const WindowedCell oblique{{0.1, 0.1234, 0.1777, 0.05}, {.D = 0.001}};
+    EXPECT_EQ(search(MONOCLINIC, oblique, 0.6797, 2), (std::vector<Hkl>{{2, 0, 1}}));
+    EXPECT_TRUE(search(MONOCLINIC, oblique, 0.6799, 2).empty());
 }
 
 // Each h from 0 to 29 has 0 1 0 within its window; with k = 0 the window is too narrow.

@@ -1,3 +1,5 @@
+#include "search/report.hpp"
+
 #include "search/programs.hpp"
 #include "tests/support/computed_input.hpp"
 #include "tests/support/report_reading.hpp"
@@ -56,6 +58,17 @@ TEST(SearchReport, IsAsPinnedInEverySystem) {
         EXPECT_THAT(result.screen,
                     testing::MatchesRegex(screen + "Stop - Program terminated\\.\n"));
     }
+}
+
+// The error of an edge x is x^3 / 2 times that of its term.
+TEST(SearchReport, TakesTheErrorOfEachEdgeFromItsOwnTerm) {
+    const search::TrialCell cell{8, reciprocal_terms(ORTHORHOMBIC, {2, 4, 10})};
+    std::string report;
+    ReportWriter writer([&](std::string_view text) { report += text; });
+    search::print_cell_with_errors(writer, ORTHORHOMBIC, {cell, {1e-4, -2e-4, 3e-4}, 0, {}});
+    EXPECT_NEAR(value_after(report, "da="), 0.0004, 1e-7);
+    EXPECT_NEAR(value_after(report, "db="), 0.0064, 1e-7);
+    EXPECT_NEAR(value_after(report, "dc="), 0.15, 1e-6);
 }
 
 /// A peak at every second degree, whatever the cell.
@@ -120,6 +133,8 @@ TEST(SearchInput, ErrorsNameTheRecordTheValueAndTheRule) {
 
     const std::string orthorhombic = with_value(input, 4, 1, "16");
     EXPECT_EQ(run_in_memory(VELKURAN, with_value(orthorhombic, 12, 4, "0")).status, 0);
+    EXPECT_EQ(run_in_memory(VELKURAN, with_value(input, 8, 5, "1.5406")).status, 0)
+        << "equal wavelengths";
 }
 
 TEST(SearchInput, WarnsOfAStepThatContradictsThePointsOfAZone) {

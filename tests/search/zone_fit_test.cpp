@@ -49,11 +49,19 @@ TEST(ZoneFit, SeparatesOverlappingDoubletsAndDropsAWeakOne) {
     EXPECT_EQ(amplitudes[2], 0);
 }
 
-TEST(ZoneFit, HexagonalWeakAmplitudesAreJudgedByTheirOwnNoise) {
-    const auto is_weak = HEXAGONAL_RULES.zone_fit.is_weak_amplitude;
-    EXPECT_TRUE(is_weak(34.8, 100));
-    EXPECT_FALSE(is_weak(34.9, 100));
-    EXPECT_TRUE(is_weak(-500, 100));
+// On a background of 100: twice its root, and the solution of A = 3 sqrt(100 + A).
+TEST(ZoneFit, WeakAmplitudesAreJudgedByTheBackgroundButHexagonalOnesByTheirOwnNoise) {
+    const std::pair<const ProfileRules&, double> cases[] = {{MONOCLINIC_RULES, 20},
+                                                            {ORTHORHOMBIC_RULES, 20},
+                                                            {TETRAGONAL_RULES, 20},
+                                                            {HEXAGONAL_RULES, 34.84}};
+    for (const auto& [rules, threshold] : cases) {
+        SCOPED_TRACE(rules.system);
+        const auto is_weak = rules.zone_fit.is_weak_amplitude;
+        EXPECT_TRUE(is_weak(threshold - 0.04, 100));
+        EXPECT_FALSE(is_weak(threshold + 0.04, 100));
+        EXPECT_TRUE(is_weak(-500, 100));
+    }
 }
 
 TEST(ZoneFit, FailsAtTenTimesTheNoiseInSotimbakOnly) {

@@ -23,6 +23,16 @@ TEST(Background, FollowsACurveUnderThePeaks) {
     for (std::size_t i = 0; i < net.size(); ++i) ASSERT_LE(std::abs(net[i] - peaks[i]), 5) << i;
 }
 
+TEST(Background, IsAnchoredAtTheFirst19AndTheLast20Points) {
+    const std::pair<int, bool> cases[] = {{19, true}, {20, false}, {980, false}, {981, true}};
+    for (const auto& [point, is_anchor] : cases) {
+        std::vector<Count> counts(1000, 100);
+        counts[point - 1] += 50000;
+        const Count net = subtract_background(counts, fit_cubic_background(counts, 3))[point - 1];
+        EXPECT_EQ(net < 50000 - 5, is_anchor) << "a spike at point " << point << " keeps " << net;
+    }
+}
+
 TEST(Zones, AreRunsThatStayAboveTheRootOfTheirLength) {
     const struct {
         const char* what;

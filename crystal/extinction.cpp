@@ -309,13 +309,17 @@ constexpr ClassRow TABLE[] = {
 
 }  // namespace cubic
 
-struct SystemTable {
+/// A system's classes, each with its space groups.
+using SpaceGroupClassTable = std::span<const ClassRow>;
+
+/// The same rows, with what their condition codes mean in the system.
+struct ReflectionConditionTable {
     SystemCode system;
-    std::span<const ClassRow> rows;
+    SpaceGroupClassTable rows;
     bool (*meets)(ConditionCode, Hkl);
 };
 
-constexpr SystemTable SYSTEM_TABLES[] = {
+constexpr ReflectionConditionTable SYSTEM_TABLES[] = {
     {MONOCLINIC,   monoclinic::TABLE,   monoclinic::meets},
     {ORTHORHOMBIC, orthorhombic::TABLE, orthorhombic::meets},
     {TETRAGONAL,   tetragonal::TABLE,   tetragonal::meets},
@@ -325,34 +329,36 @@ constexpr SystemTable SYSTEM_TABLES[] = {
 
 // clang-format on
 
-const SystemTable& table_of(ExtinctionClass extinction_class) {
-    return *std::ranges::find_if(SYSTEM_TABLES, [&](const SystemTable& table) {
+const ReflectionConditionTable& table_of(ExtinctionClass extinction_class) {
+    return *std::ranges::find_if(SYSTEM_TABLES, [&](const ReflectionConditionTable& table) {
         return extinction_class <= table.rows.back().number;
     });
 }
 
-const ClassRow& row_of(const SystemTable& table, ExtinctionClass extinction_class) {
-    return table.rows[extinction_class - table.rows.front().number];
+const ClassRow& row_of(SpaceGroupClassTable rows, ExtinctionClass extinction_class) {
+    return rows[extinction_class - rows.front().number];
 }
 
 }  // namespace
 
 std::vector<ExtinctionClass> extinction_classes(SystemCode system) {
     std::vector<ExtinctionClass> classes;
-    for (const ClassRow& row : std::ranges::find(SYSTEM_TABLES, system, &SystemTable::system)->rows)
+    const SpaceGroupClassTable rows =
+        std::ranges::find(SYSTEM_TABLES, system, &ReflectionConditionTable::system)->rows;
+    for (const ClassRow& row : rows)
         if (row.space_groups.front() != 0) classes.push_back(row.number);
     return classes;
 }
 
 bool is_reflection_allowed(Hkl hkl, ExtinctionClass extinction_class) {
-    const SystemTable& table = table_of(extinction_class);
-    for (const ConditionCode condition : row_of(table, extinction_class).conditions)
+    const ReflectionConditionTable& table = table_of(extinction_class);
+    for (const ConditionCode condition : row_of(table.rows, extinction_class).conditions)
         if (condition != 0 && !table.meets(condition, hkl)) return false;
     return true;
 }
 
 std::vector<int> space_groups(ExtinctionClass extinction_class) {
-    const auto& groups = row_of(table_of(extinction_class), extinction_class).space_groups;
+    const auto& groups = row_of(table_of(extinction_class).rows, extinction_class).space_groups;
     return {groups.begin(), std::ranges::find(groups, 0)};
 }
 

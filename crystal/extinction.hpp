@@ -13,7 +13,10 @@ namespace powder {
 /// hexagonal 72..82 (76 and 77 are not in use), cubic 83..99.
 using ExtinctionClass = int;
 
-/// In increasing order. The first has no conditions: it is the system's reference class.
+/// The class against whose number of reflections those of the others are weighed.
+using ReferenceClass = ExtinctionClass;
+
+/// In increasing order. The first has no conditions: it is the system's ReferenceClass.
 std::vector<ExtinctionClass> extinction_classes(SystemCode system);
 
 /// `hkl` lies in the index domain of the class's system.

@@ -58,18 +58,18 @@ private:
         return {line, candidate, term_factors(rules_.system, candidate.hkl)};
     }
 
-    Real merit_of(const IndexedLine& indexed) const {
+    FigureOfMerit merit_of(const IndexedLine& indexed) const {
         return rules_.figure_of_merit(rules_.q_term(indexed, cell_), indexed.line.q_value, weight_);
     }
 
     /// Of equal merits the later candidate wins.
     std::optional<IndexedLine> pick_best_candidate(const Reflection& line,
                                                    const std::vector<HklCandidate>& candidates,
-                                                   Real best_merit) const {
+                                                   FigureOfMerit best_merit) const {
         std::optional<IndexedLine> pick;
         for (const HklCandidate& candidate : candidates) {
             const IndexedLine indexed = paired(line, candidate);
-            if (const Real merit = merit_of(indexed); merit <= best_merit) {
+            if (const FigureOfMerit merit = merit_of(indexed); merit <= best_merit) {
                 best_merit = merit;
                 pick = indexed;
             }

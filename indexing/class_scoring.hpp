@@ -9,8 +9,8 @@
 
 namespace powder::indexing {
 
-/// The allowed reflections that each class has on the count grid, in class order.
-using ClassLineCounts = std::vector<Real>;
+/// In class order.
+using ClassLineCounts = std::vector<ClassLineCount>;
 
 struct ClassScore {
     ExtinctionClass extinction_class;

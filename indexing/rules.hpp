@@ -19,10 +19,16 @@ struct AxisSetting {
     std::optional<WindowedCell> count_cell;
 };
 
+/// The number of reflections that a class allows on the count grid.
+using ClassLineCount = Real;
+
+/// The number of reflections to be expected as near to a line by chance: the smaller the better.
+using FigureOfMerit = Real;
+
 /// What makes a chance match likelier in one class than in another.
 struct ClassWeight {
-    Real class_count;
-    Real reference_count;
+    ClassLineCount class_count;
+    ClassLineCount reference_count;  ///< of the ReferenceClass
     Real reciprocal_volume;
 };
 
@@ -44,11 +50,10 @@ struct IndexingRules {
     Real (*reciprocal_volume)(const ReciprocalCell&);
     /// The range of Q within which another reflection would have matched as well.
     double (*q_term)(const IndexedLine&, const WindowedCell&);
-    /// The number of reflections to be expected in that range by chance: the smaller the better.
-    Real (*figure_of_merit)(double q_term, Real q, const ClassWeight&);
+    FigureOfMerit (*figure_of_merit)(double q_term, Real q, const ClassWeight&);
     /// A candidate with a larger merit is never picked. Without it there is nothing to pick from:
     /// a line has one candidate, whose merit is taken after the refinement.
-    std::optional<Real> best_merit_start;
+    std::optional<FigureOfMerit> best_merit_start;
 
     void (*refine_cell)(NormalSums&, const IndexedLine&, WindowedCell&);
 

@@ -61,7 +61,7 @@ CellRefiner::CellRefiner(const ZonedProfile& profile, const ProfileRules& rules)
         generators_.push_back(generator_for_zone(profile.header, zone, rules.generator));
 }
 
-TrialOutcome CellRefiner::refine_trial_cell(TrialCell trial, ExtinctionClass reference_class) {
+TrialOutcome CellRefiner::refine_trial_cell(TrialCell trial, ReferenceClass reference_class) {
     const int zone_count = static_cast<int>(profile_.zones.size());
     std::optional<std::vector<ZoneModel>> models;
     ReciprocalCell increments;
@@ -77,7 +77,7 @@ TrialOutcome CellRefiner::refine_trial_cell(TrialCell trial, ExtinctionClass ref
         }
     }
 
-    const Real criterion = accumulate_profile_criterion(*models);
+    const ProfileCriterion criterion = accumulate_profile_criterion(*models);
     const auto [dA, dB, dC, dD] = increments;
     if (!std::isfinite(criterion + dA + dB + dC + dD) ||
         !is_listable(rules_.system, trial.terms, highest_q_))
@@ -166,8 +166,9 @@ Gradient CellRefiner::term_gradient(const ZoneModel& model, const ReciprocalCell
     return gradient;
 }
 
-Real CellRefiner::accumulate_profile_criterion(const std::vector<ZoneModel>& models) const {
-    Real criterion;
+ProfileCriterion CellRefiner::accumulate_profile_criterion(
+    const std::vector<ZoneModel>& models) const {
+    ProfileCriterion criterion;
     for (std::size_t z = 0; z < models.size(); ++z) {
         const Zone& zone = models[z].zone;
         const auto listed = static_cast<double>(models[z].reflections.size());

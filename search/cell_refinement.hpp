@@ -29,11 +29,14 @@ struct ZoneSlots {
     std::array<Real, MAX_ZONE_REFLECTIONS> amplitudes{};
 };
 
+/// The weighted sum of |observed - calculated| over all zones: the lower the better.
+using ProfileCriterion = Real;
+
 /// A class that came through all its cycles, as the last of them left it.
 struct CompletedTrial {
     TrialCell cell;
-    ReciprocalCell increments;  ///< as solved, whether or not they were applied
-    Real criterion;             ///< before that step; the lower the better
+    ReciprocalCell increments;   ///< as solved, whether or not they were applied
+    ProfileCriterion criterion;  ///< before that step
     std::vector<ZoneSlots> zones;
 };
 
@@ -54,7 +57,7 @@ public:
 
     /// The criterion weighs each zone by its number of reflections relative to the number that it
     /// last got under `reference_class`: of two classes that fit, the stricter one wins.
-    TrialOutcome refine_trial_cell(TrialCell trial, ExtinctionClass reference_class);
+    TrialOutcome refine_trial_cell(TrialCell trial, ReferenceClass reference_class);
 
 private:
     /// A zone with its fitted peaks, the strong ones only.
@@ -66,7 +69,7 @@ private:
                                     const ReciprocalCell& terms) const;
     Gradient term_gradient(const ZoneModel& model, const ReciprocalCell& terms,
                            const RefinedTerm& term) const;
-    Real accumulate_profile_criterion(const std::vector<ZoneModel>& models) const;
+    ProfileCriterion accumulate_profile_criterion(const std::vector<ZoneModel>& models) const;
 
     const ZonedProfile& profile_;
     const ProfileRules& rules_;

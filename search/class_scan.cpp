@@ -13,7 +13,7 @@ public:
     Standing standing() const { return best_ ? standing_of(*best_) : Standing{}; }
 
     /// Of equal criteria the later trial wins.
-    TrialOutcome run(const TrialCell& trial, ExtinctionClass reference_class) {
+    TrialOutcome run(const TrialCell& trial, ReferenceClass reference_class) {
         TrialOutcome outcome = refiner_.refine_trial_cell(trial, reference_class);
         if (const auto* completed = std::get_if<CompletedTrial>(&outcome)) {
             progress_.class_completed(*completed);

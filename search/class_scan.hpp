@@ -9,12 +9,12 @@
 
 namespace powder::search {
 
-constexpr Real CRITERION_START = 1e20f;
+constexpr ProfileCriterion CRITERION_START = 1e20f;
 
 /// The best trial so far; class 0 while there is none.
 struct Standing {
     ExtinctionClass best_class = 0;
-    Real best_criterion = CRITERION_START;
+    ProfileCriterion best_criterion = CRITERION_START;
 };
 
 struct ScanProgress {

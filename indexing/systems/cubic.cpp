@@ -31,7 +31,7 @@ double refined_window(const IndexedLine& indexed, const WindowedCell& cell) {
            indexed.line.q_window;
 }
 
-Real figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
+FigureOfMerit figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
     return q_term * std::sqrt(q) * 0.26f / weight.reciprocal_volume * weight.class_count /
            weight.reference_count;
 }

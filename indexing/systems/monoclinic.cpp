@@ -26,7 +26,7 @@ Real window_share(const IndexedLine& indexed, const WindowedCell& cell) {
     return std::abs(Real(shifted_q(indexed, cell)) - indexed.candidate.Qcalc);
 }
 
-Real figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
+FigureOfMerit figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
     return weight.class_count *
            (Real(q_term) * q * 3.14f / std::sqrt(q) / weight.reciprocal_volume) /
            weight.reference_count;
@@ -232,7 +232,7 @@ void index_monoclinic_with_errors(ProgramIo& io) {
 
     // A single line asks only for the pattern of the start cell up to that line, without absences.
     if (pattern.lines.size() == 1) {
-        const ExtinctionClass reference_class = extinction_classes(MONOCLINIC).front();
+        const ReferenceClass reference_class = extinction_classes(MONOCLINIC).front();
         const ReciprocalCell terms = reciprocal_terms(MONOCLINIC, pattern.header.start.cell);
         return print_calculated_pattern(io.report, form, pattern.header,
                                         calculate_pattern(pattern, rules, reference_class, terms));

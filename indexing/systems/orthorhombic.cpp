@@ -31,7 +31,7 @@ Real reciprocal_volume(const ReciprocalCell& terms) {
     return std::sqrt(terms.A * terms.B * terms.C);
 }
 
-Real figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
+FigureOfMerit figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
     const Real shell = q_term * std::sqrt(q) * 1.57f;
     return weight.class_count * (shell / weight.reciprocal_volume) / weight.reference_count;
 }

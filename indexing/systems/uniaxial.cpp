@@ -16,7 +16,7 @@ double stored_candidate_window(const IndexedLine& indexed, const WindowedCell& c
     return Real(candidate_window(indexed, cell));
 }
 
-Real figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
+FigureOfMerit figure_of_merit(double q_term, Real q, const ClassWeight& weight) {
     return weight.class_count * (q_term * std::sqrt(q) * 0.52f / weight.reciprocal_volume) /
            weight.reference_count;
 }

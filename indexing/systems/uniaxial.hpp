@@ -10,7 +10,7 @@ AxisSetting start_setting(SystemCode system, const StartCell& start);
 /// dufaleth's Q term.
 double stored_candidate_window(const IndexedLine& indexed, const WindowedCell& cell);
 
-Real figure_of_merit(double q_term, Real q, const ClassWeight& weight);
+FigureOfMerit figure_of_merit(double q_term, Real q, const ClassWeight& weight);
 
 /// The errors keep the signs of the window terms.
 struct RefinedCell {

@@ -22,12 +22,13 @@ double window_of(SearchTarget target, double share) {
 
 /// Runs over k and l, and takes h from the two roots of the quadratic. Equality is outside.
 std::vector<Match> monoclinic_matches(const WindowedCell& cell, SearchTarget target) {
-    const ReciprocalCell& windows = cell.windows;
-    const Real least_c = least_monoclinic_c(cell.terms);
+    const ReciprocalCell terms = cell.terms;
+    const ReciprocalCell windows = cell.windows;
+    const Real least_c = least_monoclinic_c(terms);
     std::vector<Match> matches;
     int row = 0;
     for (int k = 0;; ++k) {
-        const Real remainder = target.q - square(k) * cell.terms.B;
+        const Real remainder = target.q - square(k) * terms.B;
         const Real k_share = square(k) * windows.B;
         const double upper_edge = std::abs(k_share) + remainder + target.tolerance;
         if (upper_edge < 0) return matches;
@@ -35,14 +36,14 @@ std::vector<Match> monoclinic_matches(const WindowedCell& cell, SearchTarget tar
         const auto l_max = truncated(std::sqrt(upper_edge / least_c));
         for (int l = 0; l <= l_max; ++l, ++row) {
             const auto try_h = [&](int h) {
-                const Real residual = monoclinic_residual(cell.terms, remainder, h, l);
+                const Real residual = monoclinic_residual(terms, remainder, h, l);
                 const double share =
                     square(h) * windows.A + h * (l * windows.D) + square(l) * windows.C + k_share;
                 if (std::abs(residual) < Real(window_of(target, share)))
                     matches.push_back({{{h, k, l}, target.q - residual, residual}, row});
             };
-            const auto at_edge = solve_monoclinic_h(cell.terms, l, upper_edge);
-            const auto at_centre = solve_monoclinic_h(cell.terms, l, remainder);
+            const auto at_edge = solve_monoclinic_h(terms, l, upper_edge);
+            const auto at_centre = solve_monoclinic_h(terms, l, remainder);
             for (const int h : at_edge) try_h(h);
             if (at_centre != at_edge)
                 for (const int h : at_centre) try_h(h);
@@ -52,8 +53,8 @@ std::vector<Match> monoclinic_matches(const WindowedCell& cell, SearchTarget tar
 
 /// Runs over h and l, and takes the nearest k.
 std::vector<Match> orthorhombic_matches(const WindowedCell& cell, SearchTarget target) {
-    const ReciprocalCell& terms = cell.terms;
-    const ReciprocalCell& windows = cell.windows;
+    const ReciprocalCell terms = cell.terms;
+    const ReciprocalCell windows = cell.windows;
     std::vector<Match> matches;
     for (int h = 0;; ++h) {
         const Real remainder = target.q - square(h) * terms.A;

@@ -37,16 +37,18 @@ TEST(ZoneListing, HoldsTheAllowedReflectionsOfEachSystem) {
         Zone zone{};
         zone.start_two_theta = test::two_theta_of(1 / std::sqrt(q)) - 0.15;
         zone.zone_counts.resize(31);
-        // Twice, since nothing may pass from one listing to the next.
-        list_zone_reflections(header, zone, trial, rules.generator);
-        const ZoneListing listing = list_zone_reflections(header, zone, trial, rules.generator);
+        // Nothing passes from one listing to the next, and a finer grid has narrower windows too.
+        for (const Real tolerance : {rules.generator.zone_q_tolerance, Real(0.0001f)}) {
+            const ZoneListing listing = list_zone_reflections(
+                header, zone, trial, {tolerance, rules.generator.generate_reflections});
 
-        std::vector<Hkl> listed;
-        for (const ZoneReflection& reflection : listing.reflections) {
-            listed.push_back(reflection.hkl);
-            EXPECT_NEAR(reflection.position, 16, 0.05);
+            std::vector<Hkl> listed;
+            for (const ZoneReflection& reflection : listing.reflections) {
+                listed.push_back(reflection.hkl);
+                EXPECT_NEAR(reflection.position, 16, 0.05);
+            }
+            EXPECT_EQ(listed, expected) << "tolerance " << tolerance;
         }
-        EXPECT_EQ(listed, expected);
     }
 }
 

@@ -28,6 +28,7 @@ TEST(ZoneListing, HoldsTheAllowedReflectionsOfEachSystem) {
         {MONOCLINIC_RULES, {6, monoclinic}, 0.3711, {{-3, 1, 1}}},
         {TETRAGONAL_RULES, {41, uniaxial}, 0.25, {{5, 0, 0}}},
         {TETRAGONAL_RULES, {49, uniaxial}, 0.25, {{4, 3, 0}}},
+        {TETRAGONAL_RULES, {41, {.A = 0.01, .C = 0.160003}}, 0.25, {{5, 0, 0}, {3, 0, 1}}},
         {HEXAGONAL_RULES, {72, uniaxial}, 0.6334, {{7, 0, 1}}},
         {HEXAGONAL_RULES, {81, uniaxial}, 0.6334, {{5, 3, 1}}},
     };
@@ -38,7 +39,8 @@ TEST(ZoneListing, HoldsTheAllowedReflectionsOfEachSystem) {
         zone.start_two_theta = test::two_theta_of(1 / std::sqrt(q)) - 0.15;
         zone.zone_counts.resize(31);
         // Nothing passes from one listing to the next, and a finer grid has narrower windows too.
-        for (const Real tolerance : {rules.generator.zone_q_tolerance, Real(0.0001f)}) {
+        const Real usual = rules.generator.zone_q_tolerance;
+        for (const Real tolerance : {usual, Real(usual / 5)}) {
             const ZoneListing listing = list_zone_reflections(
                 header, zone, trial, {tolerance, rules.generator.generate_reflections});
 
